@@ -1,0 +1,32 @@
+#include "core/game.h"
+
+#include <ctime>
+
+namespace numbolo {
+
+Game::Game(App& a)
+    : app(a), store(a.folders.documents / "progress.json", [&a] { return a.now(); }),
+      mydata(a, store) {
+    // Opening the store belongs to the first load of mydata.
+    store.open();
+    app.addTimerStageHook([this] { store.poll(); });
+    app.addSuspendHook([this] { store.flush(); });
+}
+
+void startUp(Game& game, std::optional<uint64_t> fixedSeed) {
+    App& app = game.app;
+    MyData& md = game.mydata;
+    app.services.hideStatusBar();
+    md.activeScene = true;
+    md.isAndroid = app.device.osName == "Android";
+    md.isSimulator = app.device.runEnvironment == "simulator";
+    md.initializeAutoStore();
+    app.random.seedRandom(fixedSeed ? *fixedSeed : uint64_t(std::time(nullptr)));
+    app.services.keepAwake(true);
+    md.setAutoStoreReference();  // also applies the language rule to a player without one
+    md.fontName = MyData::fontFor(md.lang);
+    app.audio->holdChannels(2);
+    app.scenes->switchScene("sceneSplash");
+}
+
+}  // namespace numbolo

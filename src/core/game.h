@@ -1,0 +1,25 @@
+// What every screen is handed: the app's services, the stored tree and `mydata`.
+#pragma once
+
+#include <memory>
+
+#include "core/mydata.h"
+#include "core/progress.h"
+#include "platform/app.h"
+
+namespace numbolo {
+
+struct Game {
+    explicit Game(App& app);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    App& app;
+    ProgressStore store;
+    MyData mydata;
+};
+
+// The start-up steps, in order; ends by switching to the splash screen.
+void startUp(Game& game, std::optional<uint64_t> fixedSeed = std::nullopt);
+
+}  // namespace numbolo

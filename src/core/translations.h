@@ -1,0 +1,17 @@
+// Every fixed text the game shows, in German and English.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace numbolo {
+
+struct Translation {
+    std::string_view key, de, en;
+};
+
+// The text of a key in a language ("de" or "en"); an unknown key gives "".
+std::string translate(std::string_view key, std::string_view lang);
+bool hasTranslation(std::string_view key);
+
+}  // namespace numbolo

@@ -1,0 +1,248 @@
+#include "platform/app.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include "platform/render.h"
+#include "platform/sdl_audio_mixer.h"
+#include "platform/virtual_audio_mixer.h"
+
+namespace numbolo {
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    if (options_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_Init(SDL_INIT_EVENTS);
+        clock_ = std::make_unique<VirtualClock>();
+    } else {
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+        clock_ = std::make_unique<RealClock>();
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    TTF_Init();
+
+    folders.resource =
+        options_.resources.empty() ? AppFolders::findResources() : options_.resources;
+    folders.documents =
+        options_.documents.empty() ? AppFolders::findDocuments() : options_.documents;
+    device = DeviceInfo::detect(options_.deviceLanguage);
+    fonts_ = std::make_unique<FontLibrary>(folders.resource / "fonts");
+    setTextMeasure([this](const TextStyle& s) { return fonts_->measure(s); });
+
+    int w = options_.windowWidth, h = options_.windowHeight;
+    if (!options_.headless) {
+        window_ = SDL_CreateWindow("Numbolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_) {
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1,
+                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        }
+        if (sdlRenderer_)
+            renderer_ = std::make_unique<Renderer>(sdlRenderer_, folders.resource, *fonts_);
+    }
+    metrics = ScreenMetrics::forWindow(w, h);
+
+    if (options_.headless)
+        audio = std::make_unique<VirtualAudioMixer>(folders.resource);
+    else
+        audio = std::make_unique<SdlAudioMixer>(folders.resource);
+
+    stage = makeGroup();
+    scenes = std::make_unique<SceneManager>(stage, tweens, events, [this] { return now(); });
+    lastFrameMs_ = now();
+}
+
+App::~App() {
+    suspend();
+    scenes.reset();
+    renderer_.reset();
+    audio.reset();
+    setTextMeasure(nullptr);
+    fonts_.reset();
+    destroyTree(stage);
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void App::suspend() {
+    for (auto& hook : suspendHooks_) hook();
+}
+
+void App::touch(TouchPhase phase, float x, float y, int id) {
+    TouchEvent e;
+    e.phase = phase;
+    e.x = x, e.y = y, e.id = id;
+    if (phase == TouchPhase::Began) touchStarts_[id] = {x, y};
+    auto start = touchStarts_.find(id);
+    if (start != touchStarts_.end()) e.xStart = start->second.x, e.yStart = start->second.y;
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touchStarts_.erase(id);
+    events.deliverTouch(stage, e);
+}
+
+void App::key(const std::string& keyName, const std::string& phase) {
+    events.dispatchKey({keyName, phase});
+}
+
+void App::pollOsEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: services.quitApp(); break;
+            case SDL_APP_WILLENTERBACKGROUND: suspend(); break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) suspend();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: {
+                if (ev.type == SDL_MOUSEMOTION && !(ev.motion.state & SDL_BUTTON_LMASK)) break;
+                if (ev.type != SDL_MOUSEMOTION && ev.button.button != SDL_BUTTON_LEFT) break;
+                if (ev.type != SDL_MOUSEMOTION && ev.button.which == SDL_TOUCH_MOUSEID) break;
+                if (ev.type == SDL_MOUSEMOTION && ev.motion.which == SDL_TOUCH_MOUSEID) break;
+                int px = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
+                int py = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
+                // Mouse positions are in window points; the renderer may have more pixels.
+                int ww = 1, wh = 1, rw = 1, rh = 1;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                SDL_GetRendererOutputSize(sdlRenderer_, &rw, &rh);
+                const ScreenMetrics m = metrics.fittedTo(rw, rh);
+                float cx, cy;
+                m.toContent(float(px) * float(rw) / float(ww), float(py) * float(rh) / float(wh),
+                            cx, cy);
+                touch(ev.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began
+                      : ev.type == SDL_MOUSEBUTTONUP ? TouchPhase::Ended
+                                                     : TouchPhase::Moved,
+                      cx, cy, 0);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                int rw = 1, rh = 1;
+                SDL_GetRendererOutputSize(sdlRenderer_, &rw, &rh);
+                const ScreenMetrics m = metrics.fittedTo(rw, rh);
+                float cx, cy;
+                m.toContent(ev.tfinger.x * float(rw), ev.tfinger.y * float(rh), cx, cy);
+                const int id = 1 + int(ev.tfinger.fingerId & 0xffff);
+                touch(ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                      : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                : TouchPhase::Moved,
+                      cx, cy, id);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const auto sym = ev.key.keysym.sym;
+                const std::string phase = ev.type == SDL_KEYDOWN ? "down" : "up";
+                if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) {
+                    if (!ev.key.repeat) key("back", phase);
+                } else if (sym == SDLK_F11 && ev.type == SDL_KEYDOWN && window_) {
+                    fullscreen_ = !fullscreen_;
+                    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void App::advanceSprites(double dtMs) {
+    std::vector<Node*> stack{stage.get()};
+    std::vector<std::function<void()>> loops;
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (auto& c : n->children()) stack.push_back(c.get());
+        SpriteState* s = n->sprite.get();
+        if (!s || !s->playing || s->sequence < 0 || s->sequence >= int(s->sequences.size()))
+            continue;
+        const SpriteSequence& seq = s->sequences[size_t(s->sequence)];
+        if (seq.frames.empty()) continue;
+        const double perFrame = std::max(1.0, double(seq.timeMs) / double(seq.frames.size()));
+        s->elapsedMs += dtMs;
+        while (s->elapsedMs >= perFrame && s->playing) {
+            s->elapsedMs -= perFrame;
+            if (++s->frameIndex >= int(seq.frames.size())) {
+                s->loopsDone++;
+                for (auto& [id, fn] : s->loopListeners) loops.push_back(fn);
+                if (seq.loopCount > 0 && s->loopsDone >= seq.loopCount) {
+                    s->frameIndex = int(seq.frames.size()) - 1;
+                    s->playing = false;
+                } else {
+                    s->frameIndex = 0;
+                }
+            }
+        }
+        n->frame = seq.frames[size_t(s->frameIndex)];
+    }
+    for (auto& fn : loops) fn();
+}
+
+void App::frame() {
+    const double t = now();
+    const double dt = t - lastFrameMs_;
+    lastFrameMs_ = t;
+    if (!options_.headless) pollOsEvents();
+    audio->update(t);
+    auto posted = std::move(posted_);
+    posted_.clear();
+    for (auto& fn : posted) fn();
+    scenes->processPending();
+    timers.update(t);
+    for (auto& hook : timerHooks_) hook();
+    tweens.update(t);
+    for (auto& hook : physicsHooks_) hook();
+    events.dispatchFrame(t);
+    for (auto& hook : frameHooks_) hook(dt);
+    advanceSprites(dt);
+    render();
+    ++frames_;
+    clock_->frameDone();
+}
+
+void App::render() {
+    if (!renderer_) return;
+    int rw = 1, rh = 1;
+    SDL_GetRendererOutputSize(sdlRenderer_, &rw, &rh);
+    renderer_->draw(*stage, metrics.fittedTo(rw, rh), clearColor);
+    SDL_RenderPresent(sdlRenderer_);
+    if (frames_ % 120 == 0) renderer_->dropUnusedText();
+}
+
+int App::run() {
+    while (!quitting()) frame();
+    suspend();
+    return 0;
+}
+
+SDL_Surface* App::renderToSurface() {
+    const int w = metrics.windowWidth, h = metrics.windowHeight;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+    if (!soft) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    {
+        Renderer r(soft, folders.resource, *fonts_);
+        r.draw(*stage, metrics, clearColor);
+        SDL_RenderPresent(soft);
+    }
+    SDL_DestroyRenderer(soft);
+    return surface;
+}
+
+bool App::saveShot(const std::filesystem::path& file) {
+    SDL_Surface* s = renderToSurface();
+    if (!s) return false;
+    const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace numbolo

@@ -1,0 +1,119 @@
+// The app: owns the platform services and runs the frame loop in a fixed order:
+// OS events -> posted callbacks -> due timers -> tweens -> physics step -> frame-tick
+// listeners (paths, game loops, sprites, particles) -> render.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/folders.h"
+#include "platform/fonts.h"
+#include "platform/random.h"
+#include "platform/scene_manager.h"
+#include "platform/screen_metrics.h"
+#include "platform/timer.h"
+#include "platform/tween.h"
+
+namespace numbolo {
+
+class Renderer;
+
+struct AppOptions {
+    bool headless = false;  // no window, virtual clock, virtual mixer
+    int windowWidth = 1200, windowHeight = 800;
+    std::string deviceLanguage;  // "" asks the desktop
+    std::filesystem::path resources;  // "" finds them
+    std::filesystem::path documents;  // "" finds them
+};
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    double now() const { return clock_->nowMs(); }
+
+    // Services.
+    NodePtr stage;  // the root of everything drawn
+    Tweener tweens;
+    TimerService timers;
+    AppEvents events;
+    std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<AudioMixer> audio;
+    RandomSource random;
+    DeviceInfo device;
+    DeviceServices services;
+    AppFolders folders;
+    ScreenMetrics metrics;  // of the first window size, for the whole run
+    Color clearColor{0, 0, 0, 1};
+
+    // Shorthands that read like the game's own calls.
+    TweenId animateTo(const NodePtr& node, TweenParams params) {
+        return tweens.animateTo(node, std::move(params), now());
+    }
+    TimerId startTimer(int ms, std::function<void()> fn) {
+        return timers.start(now(), ms, std::move(fn));
+    }
+    void stopTimer(TimerId id) { timers.stop(id); }
+    void post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+    // Hooks for services the game layer owns (the data store): run at the timer stage, and
+    // at quit or when the app goes to the background.
+    void addTimerStageHook(std::function<void()> fn) { timerHooks_.push_back(std::move(fn)); }
+    void addSuspendHook(std::function<void()> fn) { suspendHooks_.push_back(std::move(fn)); }
+    // The physics stage and per-frame movers (paths, jumps, particles), given the frame time.
+    void addPhysicsStageHook(std::function<void()> fn) { physicsHooks_.push_back(std::move(fn)); }
+    void addFrameStageHook(std::function<void(double dtMs)> fn) {
+        frameHooks_.push_back(std::move(fn));
+    }
+
+    // Input as the OS would deliver it, in content units (the harness calls these).
+    void touch(TouchPhase phase, float x, float y, int id = 0);
+    void key(const std::string& keyName, const std::string& phase);
+
+    void frame();  // one frame of the loop
+    int run();     // the real loop until quit
+    bool quitting() const { return services.quitRequested(); }
+    void suspend();  // the app goes to the background or ends
+
+    // The frame as a person would see it (renders off screen when headless).
+    SDL_Surface* renderToSurface();  // caller frees
+    bool saveShot(const std::filesystem::path& file);
+    FontLibrary& fonts() { return *fonts_; }
+    long long frameCount() const { return frames_; }
+
+private:
+    void pollOsEvents();
+    void advanceSprites(double dtMs);
+    void render();
+
+    AppOptions options_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<FontLibrary> fonts_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> timerHooks_, suspendHooks_, physicsHooks_;
+    std::vector<std::function<void(double)>> frameHooks_;
+    std::map<int, Point> touchStarts_;
+    double lastFrameMs_ = 0;
+    long long frames_ = 0;
+    bool fullscreen_ = false;
+    bool suspended_ = false;
+};
+
+}  // namespace numbolo

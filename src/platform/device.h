@@ -1,0 +1,32 @@
+// What the app knows of the device, and what it may ask of it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace numbolo {
+
+struct DeviceInfo {
+    std::string osName = "Linux";
+    std::string runEnvironment = "device";
+    std::string language;  // two-letter code of the user interface language, "" when unknown
+
+    // From the preferred locales of the desktop (SDL), unless `override` is given.
+    static DeviceInfo detect(const std::string& languageOverride = {});
+};
+
+class DeviceServices {
+public:
+    void hideStatusBar() {}  // a desktop window has none
+    void keepAwake(bool on);
+    void vibrateDevice() { ++vibrations_; }  // desktops cannot vibrate; counted for tests
+    void quitApp() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    int vibrations() const { return vibrations_; }
+
+private:
+    bool quitRequested_ = false;
+    int vibrations_ = 0;
+};
+
+}  // namespace numbolo

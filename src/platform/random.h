@@ -1,0 +1,24 @@
+// The one pseudo-random source of the app.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace numbolo {
+
+class RandomSource {
+public:
+    void seedRandom(uint64_t seed) { engine_.seed(seed); }
+    // Uniform integer from lo to hi, both included (hi < lo gives lo).
+    int randomInt(int lo, int hi) {
+        if (hi <= lo) return lo;
+        return std::uniform_int_distribution<int>(lo, hi)(engine_);
+    }
+    // Uniform real in [0, 1).
+    double randomReal() { return std::uniform_real_distribution<double>(0, 1)(engine_); }
+
+private:
+    std::mt19937_64 engine_{1};
+};
+
+}  // namespace numbolo

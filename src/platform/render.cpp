@@ -1,0 +1,295 @@
+#include "platform/render.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace numbolo {
+
+namespace {
+SDL_Color toSdl(Color c, float alpha) {
+    auto b = [](float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
+}
+
+Color lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
+// Outline of a rectangle with rounded corners, inset by `inset` (negative: outset).
+std::vector<Point> roundedOutline(float w, float h, float radius, float inset) {
+    std::vector<Point> pts;
+    const float x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
+    float r = std::max(0.f, std::min({radius - inset, (x1 - x0) / 2, (y1 - y0) / 2}));
+    if (r <= 0.5f) return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const int steps = 8;
+    const Point centres[4] = {{x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}};
+    for (int c = 0; c < 4; ++c) {
+        const float start = float(M_PI) * (-0.5f + 0.5f * float(c));
+        for (int i = 0; i <= steps; ++i) {
+            const float a = start + float(M_PI) * 0.5f * float(i) / steps;
+            pts.push_back({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)});
+        }
+    }
+    return pts;
+}
+
+std::vector<Point> ellipseOutline(float w, float h, float inset) {
+    std::vector<Point> pts;
+    const int steps = 48;
+    const float rx = std::max(0.f, w / 2 - inset), ry = std::max(0.f, h / 2 - inset);
+    for (int i = 0; i < steps; ++i) {
+        const float a = 2 * float(M_PI) * float(i) / steps;
+        pts.push_back({w / 2 + rx * std::cos(a), h / 2 + ry * std::sin(a)});
+    }
+    return pts;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts)
+    : renderer_(renderer), resources_(std::move(resources)), fonts_(fonts) {}
+
+Renderer::~Renderer() {
+    for (auto& [k, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+const Renderer::Texture& Renderer::texture(const std::string& path) {
+    const std::string key = (highDensity_ ? "2:" : "1:") + path;
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    Texture t;
+    std::filesystem::path file = resources_ / path;
+    std::error_code ec;
+    if (highDensity_) {
+        auto twin = file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
+        if (std::filesystem::is_regular_file(twin, ec)) file = twin, t.density = 2;
+    }
+    if (SDL_Surface* s = IMG_Load(file.string().c_str())) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t.width = s->w, t.height = s->h;
+        SDL_FreeSurface(s);
+        if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    return textures_[key] = t;
+}
+
+Renderer::TextTexture* Renderer::textTexture(const TextStyle& style, Color color, int px) {
+    std::string key = style.fontName + "|" + std::to_string(px) + "|" +
+                      std::to_string(int(color.r * 255)) + "," + std::to_string(int(color.g * 255)) +
+                      "," + std::to_string(int(color.b * 255)) + "|" + style.text;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.used = true;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    TextTexture t;
+    TTF_Font* f = fonts_.font(style.fontName, px);
+    if (f && !style.text.empty()) {
+        SDL_Color c = toSdl(color, 1);
+        c.a = 255;
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, style.text.c_str(), c, 0)) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.width = s->w, t.height = s->h;
+            SDL_FreeSurface(s);
+            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    auto& stored = texts_[key] = t;
+    return stored.texture ? &stored : nullptr;
+}
+
+void Renderer::dropUnusedText() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (!it->second.used) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+void Renderer::draw(const Node& root, const ScreenMetrics& metrics, Color clear) {
+    metrics_ = metrics;
+    highDensity_ = metrics.useHighDensity();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // The visible area gets the clear colour; beyond it stays black.
+    const float vx = metrics.offsetX + metrics.leftX * metrics.scale;
+    const float vy = metrics.offsetY + metrics.topY * metrics.scale;
+    SDL_FRect visible{vx, vy, (metrics.rightX - metrics.leftX) * metrics.scale,
+                      (metrics.bottomY - metrics.topY) * metrics.scale};
+    SDL_Color c = toSdl(clear, 1);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    if (clear.a > 0) SDL_RenderFillRectF(renderer_, &visible);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Rect clip{int(std::floor(vx)), int(std::floor(vy)), int(std::ceil(visible.w)),
+                  int(std::ceil(visible.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const Transform device = Transform::scale(metrics.scale, metrics.scale)
+                                 .then(Transform::translate(metrics.offsetX, metrics.offsetY));
+    drawNode(root, device, 1);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::drawNode(const Node& node, const Transform& parent, float parentAlpha) {
+    if (!node.isVisible || node.destroyed) return;
+    const float alpha = parentAlpha * std::clamp(node.alpha, 0.f, 1.f);
+    if (alpha <= 0.001f) return;
+    const Transform t = node.localTransform().then(parent);
+    switch (node.kind) {
+        case NodeKind::Group:
+            for (auto& child : node.children()) drawNode(*child, t, alpha);
+            break;
+        case NodeKind::Rect:
+        case NodeKind::Ellipse: drawShape(node, t, alpha); break;
+        case NodeKind::Image: drawImage(node, t, alpha); break;
+        case NodeKind::Text: drawText(node, t, alpha); break;
+        case NodeKind::Polyline: drawPolyline(node, t, alpha); break;
+    }
+}
+
+void Renderer::fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_Color>& colors) {
+    if (pts.size() < 3) return;
+    std::vector<SDL_Vertex> v;
+    Point centre{0, 0};
+    SDL_Color cc{0, 0, 0, 0};
+    float r = 0, g = 0, b = 0, a = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        centre.x += pts[i].x, centre.y += pts[i].y;
+        r += colors[i].r, g += colors[i].g, b += colors[i].b, a += colors[i].a;
+    }
+    const float n = float(pts.size());
+    centre.x /= n, centre.y /= n;
+    cc = {Uint8(r / n), Uint8(g / n), Uint8(b / n), Uint8(a / n)};
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const size_t j = (i + 1) % pts.size();
+        v.push_back({{centre.x, centre.y}, cc, {0, 0}});
+        v.push_back({{pts[i].x, pts[i].y}, colors[i], {0, 0}});
+        v.push_back({{pts[j].x, pts[j].y}, colors[j], {0, 0}});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+}
+
+void Renderer::strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
+                             SDL_Color color) {
+    if (outer.size() != inner.size() || outer.size() < 2) return;
+    std::vector<SDL_Vertex> v;
+    for (size_t i = 0; i < outer.size(); ++i) {
+        const size_t j = (i + 1) % outer.size();
+        SDL_Vertex a{{outer[i].x, outer[i].y}, color, {0, 0}}, b{{outer[j].x, outer[j].y}, color, {0, 0}};
+        SDL_Vertex c{{inner[i].x, inner[i].y}, color, {0, 0}}, d{{inner[j].x, inner[j].y}, color, {0, 0}};
+        v.insert(v.end(), {a, b, c, b, d, c});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+}
+
+void Renderer::drawShape(const Node& node, const Transform& t, float alpha) {
+    const ShapeStyle& s = node.shape;
+    const bool ellipse = node.kind == NodeKind::Ellipse;
+    const float w = node.width, h = node.height;
+    auto outline = [&](float inset) {
+        return ellipse ? ellipseOutline(w, h, inset) : roundedOutline(w, h, s.cornerRadius, inset);
+    };
+    auto toDevice = [&](std::vector<Point> pts) {
+        for (auto& p : pts) p = t.apply(p.x, p.y);
+        return pts;
+    };
+    const auto local = outline(0);
+    std::vector<SDL_Color> colors;
+    for (auto& p : local) {
+        float k = 0;
+        switch (s.gradientDirection) {
+            case 1: k = h > 0 ? 1 - p.y / h : 0; break;  // fill at the bottom, second at the top
+            case 2: k = h > 0 ? p.y / h : 0; break;      // fill at the top, second at the bottom
+            case 3: k = w > 0 ? 1 - p.x / w : 0; break;  // fill at the right, second at the left
+            case 4: k = w > 0 ? p.x / w : 0; break;      // fill at the left, second at the right
+            default: break;
+        }
+        colors.push_back(toSdl(s.gradientDirection == 0 ? s.fill : lerp(s.fill, s.fill2, k), alpha));
+    }
+    if (s.fill.a > 0 || (s.gradientDirection != 0 && s.fill2.a > 0))
+        fillPolygon(toDevice(local), colors);
+    if (s.strokeWidth > 0 && s.stroke.a > 0)
+        strokePolygon(toDevice(outline(-s.strokeWidth / 2)), toDevice(outline(s.strokeWidth / 2)),
+                      toSdl(s.stroke, alpha));
+}
+
+void Renderer::drawImage(const Node& node, const Transform& t, float alpha) {
+    if (node.imagePath.empty()) return;
+    const Texture& tex = texture(node.imagePath);
+    if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;
+    float sx = 0, sy = 0, sw = float(tex.width), sh = float(tex.height);
+    if (node.atlas && node.frame > 0) {
+        const FrameRect* f = node.atlas->frame(node.frame);
+        if (!f) return;
+        const float d = tex.density;
+        sx = float(f->x) * d, sy = float(f->y) * d, sw = float(f->width) * d, sh = float(f->height) * d;
+    }
+    const float u0 = sx / float(tex.width), v0 = sy / float(tex.height);
+    const float u1 = (sx + sw) / float(tex.width), v1 = (sy + sh) / float(tex.height);
+    const SDL_Color c = toSdl({1, 1, 1, 1}, alpha);
+    const Point p0 = t.apply(0, 0), p1 = t.apply(node.width, 0), p2 = t.apply(node.width, node.height),
+                p3 = t.apply(0, node.height);
+    SDL_Vertex v[4] = {{{p0.x, p0.y}, c, {u0, v0}},
+                       {{p1.x, p1.y}, c, {u1, v0}},
+                       {{p2.x, p2.y}, c, {u1, v1}},
+                       {{p3.x, p3.y}, c, {u0, v1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex.texture, v, 4, idx, 6);
+}
+
+void Renderer::drawText(const Node& node, const Transform& t, float alpha) {
+    // Rendered at the device scale so that text stays sharp.
+    const float deviceScale = std::hypot(t.a, t.b);
+    const int px = std::max(1, int(std::lround(node.text.fontSize * std::max(deviceScale, 0.01f))));
+    auto quad = [&](TextTexture* tt, float dx, float dy, float a) {
+        if (!tt) return;
+        const float k = node.text.fontSize > 0 ? float(px) / node.text.fontSize : 1;
+        const float w = float(tt->width) / k, h = float(tt->height) / k;
+        // Centre the rendered text inside the node's measured box.
+        const float ox = (node.width - w) / 2 + dx, oy = (node.height - h) / 2 + dy;
+        const SDL_Color c{255, 255, 255, Uint8(std::clamp(a, 0.f, 1.f) * 255)};
+        const Point p0 = t.apply(ox, oy), p1 = t.apply(ox + w, oy), p2 = t.apply(ox + w, oy + h),
+                    p3 = t.apply(ox, oy + h);
+        SDL_Vertex v[4] = {{{p0.x, p0.y}, c, {0, 0}},
+                           {{p1.x, p1.y}, c, {1, 0}},
+                           {{p2.x, p2.y}, c, {1, 1}},
+                           {{p3.x, p3.y}, c, {0, 1}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, tt->texture, v, 4, idx, 6);
+    };
+    const TextStyle& s = node.text;
+    if (s.embossed) {
+        quad(textTexture(s, s.highlight, px), 1, 1, alpha * s.highlight.a);
+        quad(textTexture(s, s.shadow, px), -1, -1, alpha * s.shadow.a);
+    }
+    quad(textTexture(s, s.color, px), 0, 0, alpha * s.color.a);
+}
+
+void Renderer::drawPolyline(const Node& node, const Transform& t, float alpha) {
+    const auto& pts = node.points;
+    const float half = std::max(0.5f, node.shape.strokeWidth / 2);
+    const SDL_Color c = toSdl(node.shape.stroke, alpha);
+    std::vector<SDL_Vertex> v;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const float dx = pts[i + 1].x - pts[i].x, dy = pts[i + 1].y - pts[i].y;
+        const float len = std::hypot(dx, dy);
+        if (len <= 0) continue;
+        const float nx = -dy / len * half, ny = dx / len * half;
+        const Point a = t.apply(pts[i].x + nx, pts[i].y + ny), b = t.apply(pts[i + 1].x + nx, pts[i + 1].y + ny);
+        const Point cc = t.apply(pts[i].x - nx, pts[i].y - ny), d = t.apply(pts[i + 1].x - nx, pts[i + 1].y - ny);
+        SDL_Vertex va{{a.x, a.y}, c, {0, 0}}, vb{{b.x, b.y}, c, {0, 0}}, vc{{cc.x, cc.y}, c, {0, 0}},
+            vd{{d.x, d.y}, c, {0, 0}};
+        v.insert(v.end(), {va, vb, vc, vb, vd, vc});
+    }
+    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+}
+
+}  // namespace numbolo

@@ -1,0 +1,58 @@
+// Draws the display list with an SDL renderer under the letterbox transform.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/fonts.h"
+#include "platform/screen_metrics.h"
+
+namespace numbolo {
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void draw(const Node& root, const ScreenMetrics& metrics, Color clear);
+    void dropUnusedText();  // frees text textures not drawn since the last call
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        float density = 1;  // 2 for an "@2x" file
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool used = true;
+    };
+    const Texture& texture(const std::string& path);
+    TextTexture* textTexture(const TextStyle& style, Color color, int pixelSize);
+    void drawNode(const Node& node, const Transform& parent, float parentAlpha);
+    void drawShape(const Node& node, const Transform& t, float alpha);
+    void drawImage(const Node& node, const Transform& t, float alpha);
+    void drawText(const Node& node, const Transform& t, float alpha);
+    void drawPolyline(const Node& node, const Transform& t, float alpha);
+    void fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_Color>& colors);
+    void strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
+                       SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path resources_;
+    FontLibrary& fonts_;
+    ScreenMetrics metrics_;
+    bool highDensity_ = false;
+    std::map<std::string, Texture> textures_;
+    std::map<std::string, TextTexture> texts_;
+};
+
+}  // namespace numbolo

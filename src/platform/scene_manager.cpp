@@ -1,0 +1,196 @@
+#include "platform/scene_manager.h"
+
+#include "platform/events.h"
+#include "platform/tween.h"
+
+namespace numbolo {
+
+SceneManager::SceneManager(NodePtr stage, Tweener& tweens, AppEvents& events,
+                           std::function<double()> nowMs)
+    : stage_(std::move(stage)), tweens_(tweens), events_(events), now_(std::move(nowMs)) {}
+
+void SceneManager::registerScene(const std::string& name, SceneFactory factory) {
+    factories_[name] = std::move(factory);
+}
+
+Scene* SceneManager::scene(const std::string& name) {
+    auto it = loaded_.find(name);
+    if (it != loaded_.end()) return it->second.get();
+    auto f = factories_.find(name);
+    if (f == factories_.end()) return nullptr;
+    auto s = f->second();
+    if (!s) return nullptr;
+    s->sceneName = name;
+    return (loaded_[name] = std::move(s)).get();
+}
+
+void SceneManager::switchScene(const std::string& name, SceneEffect effect, int durationMs) {
+    pending_.push_back({Pending::Switch, name, effect, durationMs});
+}
+
+void SceneManager::restartScene() { pending_.push_back({Pending::Restart}); }
+
+void SceneManager::openOverlay(const std::string& name, bool modal, SceneEffect effect,
+                               int durationMs, nlohmann::json params) {
+    pending_.push_back({Pending::Overlay, name, effect, durationMs, modal, std::move(params)});
+}
+
+void SceneManager::closeOverlay(SceneEffect effect, int durationMs) {
+    // Once closing has started the overlay is gone for everyone asking: a second close
+    // does nothing.
+    if (overlay_.empty() || overlayClosing_) return;
+    overlayClosing_ = true;
+    pending_.push_back({Pending::CloseOverlay, overlay_, effect, durationMs});
+}
+
+std::string SceneManager::sceneNameOf(SceneSlot slot) const {
+    switch (slot) {
+        case SceneSlot::Current: return current_;
+        case SceneSlot::Previous: return previous_;
+        case SceneSlot::Overlay: return overlayClosing_ ? std::string() : overlay_;
+    }
+    return {};
+}
+
+void SceneManager::ensureView(Scene& s, const nlohmann::json& params) {
+    if (s.view) return;
+    s.view = makeGroup();
+    SceneEvent e;
+    e.params = params;
+    s.create(e);
+}
+
+void SceneManager::releaseScene(const std::string& name) {
+    if (name.empty() || name == current_ || name == overlay_) return;
+    auto it = loaded_.find(name);
+    if (it == loaded_.end() || !it->second->view) return;
+    Scene& s = *it->second;
+    s.destroy(SceneEvent{});
+    destroyTree(s.view);
+    s.view.reset();
+}
+
+void SceneManager::prepareScene(const std::string& name, bool buildView) {
+    Scene* s = scene(name);
+    if (s && buildView) ensureView(*s);
+}
+
+void SceneManager::processPending() {
+    // Work may queue more work (a show that switches again): take turns until quiet,
+    // with a bound so that a scene switching to itself every time cannot hang a frame.
+    for (int round = 0; round < 8 && !pending_.empty(); ++round) {
+        auto work = std::move(pending_);
+        pending_.clear();
+        for (auto& p : work) {
+            switch (p.kind) {
+                case Pending::Switch: doSwitch(p); break;
+                case Pending::Restart: doRestart(); break;
+                case Pending::Overlay: doOverlay(p); break;
+                case Pending::CloseOverlay: doCloseOverlay(p); break;
+            }
+        }
+    }
+}
+
+void SceneManager::doSwitch(const Pending& p) {
+    Scene* next = scene(p.name);
+    if (!next) return;
+    if (!overlay_.empty()) {
+        overlayClosing_ = true;
+        doCloseOverlay({Pending::CloseOverlay, overlay_});
+    }
+    const std::string from = current_;
+    if (from == p.name) {
+        doRestart();
+        return;
+    }
+    Scene* old = from.empty() ? nullptr : scene(from);
+    if (old) old->hide({ScenePhase::Will});
+    ensureView(*next);
+    current_ = p.name;
+    previous_ = from;
+    stage_->insert(next->view);
+    next->view->isVisible = true;
+    next->show({ScenePhase::Will});
+    if (p.effect == SceneEffect::None || p.durationMs <= 0 || !old) {
+        finishSwitch(from, p.name);
+        return;
+    }
+    // Dissolve: the new view fades in above the old one; touches wait for the end.
+    transitionRunning_ = true;
+    events_.setTouchesBlocked(true);
+    next->view->alpha = 0;
+    TweenParams tp;
+    tp.duration = p.durationMs;
+    tp.alpha = 1;
+    const std::string to = p.name;
+    tp.onComplete = [this, from, to] { finishSwitch(from, to); };
+    tweens_.animateTo(next->view, tp, now_());
+}
+
+void SceneManager::finishSwitch(const std::string& from, const std::string& to) {
+    transitionRunning_ = false;
+    events_.setTouchesBlocked(false);
+    Scene* next = scene(to);
+    if (next && next->view) next->view->alpha = 1;
+    if (!from.empty() && from != to) {
+        Scene* old = scene(from);
+        if (old) {
+            old->hide({ScenePhase::Did});
+            if (old->view) old->view->removeFromParent();
+        }
+    }
+    if (next && current_ == to) next->show({ScenePhase::Did});
+}
+
+void SceneManager::doRestart() {
+    Scene* s = current_.empty() ? nullptr : scene(current_);
+    if (!s) return;
+    s->hide({ScenePhase::Will});
+    s->hide({ScenePhase::Did});
+    ensureView(*s);
+    if (s->view && !s->view->parent()) stage_->insert(s->view);
+    s->show({ScenePhase::Will});
+    s->show({ScenePhase::Did});
+}
+
+void SceneManager::doOverlay(const Pending& p) {
+    Scene* s = scene(p.name);
+    if (!s || !overlay_.empty()) return;
+    overlay_ = p.name;
+    overlayClosing_ = false;
+    ensureView(*s, p.params);
+    stage_->insert(s->view);
+    if (p.modal) events_.setModalRoot(s->view);
+    SceneEvent e;
+    e.params = p.params;
+    e.parent = current_;
+    e.phase = ScenePhase::Will;
+    s->show(e);
+    e.phase = ScenePhase::Did;
+    s->show(e);
+}
+
+void SceneManager::doCloseOverlay(const Pending& p) {
+    if (overlay_.empty() || overlay_ != p.name) return;
+    Scene* s = scene(overlay_);
+    const std::string name = overlay_;
+    SceneEvent e;
+    e.parent = current_;
+    if (s) {
+        e.phase = ScenePhase::Will;
+        s->hide(e);
+        e.phase = ScenePhase::Did;
+        s->hide(e);
+    }
+    overlay_.clear();
+    overlayClosing_ = false;
+    events_.setModalRoot(nullptr);
+    if (s && s->view) {
+        s->destroy(SceneEvent{});
+        destroyTree(s->view);
+        s->view.reset();
+    }
+}
+
+}  // namespace numbolo

@@ -1,0 +1,97 @@
+// Named scenes with create/show/hide/destroy, switches with a dissolve, re-entry,
+// release of views, preparation ahead, and one modal overlay.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/display.h"
+
+namespace numbolo {
+
+enum class ScenePhase { Will, Did };
+enum class SceneEffect { None, Dissolve, ZoomSwap };
+
+struct SceneEvent {
+    ScenePhase phase = ScenePhase::Will;
+    nlohmann::json params;  // the overlay's parameters
+    std::string parent;     // for an overlay's hide: the scene beneath
+};
+
+// A screen. Modules stay loaded for the whole run; views do not.
+class Scene {
+public:
+    virtual ~Scene() = default;
+    virtual void create(const SceneEvent&) {}
+    virtual void show(const SceneEvent&) {}
+    virtual void hide(const SceneEvent&) {}
+    virtual void destroy(const SceneEvent&) {}
+
+    NodePtr view;  // set by the manager before create
+    std::string sceneName;
+};
+
+using SceneFactory = std::function<std::unique_ptr<Scene>()>;
+enum class SceneSlot { Current, Previous, Overlay };
+
+class Tweener;
+class AppEvents;
+
+class SceneManager {
+public:
+    SceneManager(NodePtr stage, Tweener& tweens, AppEvents& events,
+                 std::function<double()> nowMs);
+
+    void registerScene(const std::string& name, SceneFactory factory);
+    bool hasScene(const std::string& name) const { return factories_.count(name) > 0; }
+
+    // Switches are queued and carried out at the start of the next frame, so a callback
+    // can ask for one without pulling the ground from under the code that runs it.
+    void switchScene(const std::string& name, SceneEffect effect = SceneEffect::None,
+                     int durationMs = 0);
+    void restartScene();
+    void releaseScene(const std::string& name);
+    void prepareScene(const std::string& name, bool buildView);
+    void openOverlay(const std::string& name, bool modal, SceneEffect effect, int durationMs,
+                     nlohmann::json params);
+    void closeOverlay(SceneEffect effect = SceneEffect::None, int durationMs = 0);
+    std::string sceneNameOf(SceneSlot slot) const;
+    std::string parentScene() const { return current_; }
+    Scene* scene(const std::string& name);  // loads the module
+    bool inTransition() const { return transitionRunning_; }
+
+    void processPending();  // the frame's "posted callbacks" stage
+
+private:
+    struct Pending {
+        enum Kind { Switch, Restart, Overlay, CloseOverlay } kind;
+        std::string name;
+        SceneEffect effect = SceneEffect::None;
+        int durationMs = 0;
+        bool modal = true;
+        nlohmann::json params;
+    };
+    void doSwitch(const Pending& p);
+    void doRestart();
+    void doOverlay(const Pending& p);
+    void doCloseOverlay(const Pending& p);
+    void ensureView(Scene& s, const nlohmann::json& params = {});
+    void finishSwitch(const std::string& from, const std::string& to);
+
+    NodePtr stage_;
+    Tweener& tweens_;
+    AppEvents& events_;
+    std::function<double()> now_;
+    std::map<std::string, SceneFactory> factories_;
+    std::map<std::string, std::unique_ptr<Scene>> loaded_;
+    std::vector<Pending> pending_;
+    std::string current_, previous_, overlay_;
+    bool overlayClosing_ = false;
+    bool transitionRunning_ = false;
+};
+
+}  // namespace numbolo

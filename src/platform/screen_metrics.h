@@ -1,0 +1,49 @@
+// The letterbox: the 1200 x 800 content area scaled uniformly and centred in the window.
+// The visible area beyond it is drawn too, but never wider than 16:9 nor taller than 4:3:
+// past that the window shows black bars.
+#pragma once
+
+#include <algorithm>
+
+namespace numbolo {
+
+struct ScreenMetrics {
+    static constexpr float contentWidth = 1200, contentHeight = 800;
+    int windowWidth = 1200, windowHeight = 800;  // device pixels
+    float scale = 1;                             // device pixels per content unit
+    float offsetX = 0, offsetY = 0;              // device position of content (0, 0)
+    float leftX = 0, rightX = 1200, topY = 0, bottomY = 800;  // visible edges, content units
+
+    static ScreenMetrics forWindow(int w, int h) {
+        ScreenMetrics m;
+        m.windowWidth = std::max(1, w), m.windowHeight = std::max(1, h);
+        const float sx = float(m.windowWidth) / contentWidth;
+        const float sy = float(m.windowHeight) / contentHeight;
+        m.scale = std::min(sx, sy);
+        const float visibleW = std::min(float(m.windowWidth) / m.scale, contentHeight * 16.f / 9.f);
+        const float visibleH = std::min(float(m.windowHeight) / m.scale, contentWidth * 3.f / 4.f);
+        m.leftX = (contentWidth - visibleW) / 2, m.rightX = contentWidth - m.leftX;
+        m.topY = (contentHeight - visibleH) / 2, m.bottomY = contentHeight - m.topY;
+        m.offsetX = (float(m.windowWidth) - contentWidth * m.scale) / 2;
+        m.offsetY = (float(m.windowHeight) - contentHeight * m.scale) / 2;
+        return m;
+    }
+    // The same visible area drawn into a window of another size (a resized window keeps
+    // the metrics of its first size; the rest of the window stays black).
+    ScreenMetrics fittedTo(int w, int h) const {
+        ScreenMetrics m = *this;
+        m.windowWidth = std::max(1, w), m.windowHeight = std::max(1, h);
+        m.scale = std::min(float(m.windowWidth) / (rightX - leftX),
+                           float(m.windowHeight) / (bottomY - topY));
+        m.offsetX = (float(m.windowWidth) - contentWidth * m.scale) / 2;
+        m.offsetY = (float(m.windowHeight) - contentHeight * m.scale) / 2;
+        return m;
+    }
+    // Window pixel to content units.
+    void toContent(float px, float py, float& cx, float& cy) const {
+        cx = (px - offsetX) / scale, cy = (py - offsetY) / scale;
+    }
+    bool useHighDensity() const { return scale >= 1.3f; }
+};
+
+}  // namespace numbolo

@@ -1,0 +1,170 @@
+#include "platform/sdl_audio_mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <utility>
+
+namespace numbolo {
+
+class SdlSound final : public Sound {
+  public:
+    SdlSound(std::string file, Mix_Chunk* chunk) : Sound(std::move(file)), chunk_(chunk) {}
+    Mix_Chunk* chunk() const { return chunk_.get(); }
+    void release() { chunk_.reset(); }
+
+  private:
+    struct FreeChunk {
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    };
+    std::unique_ptr<Mix_Chunk, FreeChunk> chunk_;
+};
+
+// Channels (1-based) whose sound SDL_mixer reported finished, waiting for update().
+struct FinishedChannels {
+    std::vector<int> channels;
+};
+
+namespace {
+
+// SDL_mixer's channel-finished hook takes no user data, so the device owner's queue is reached
+// through this one pointer. The hook runs on the audio thread, or inside Mix_HaltChannel.
+std::mutex finishedMutex;
+FinishedChannels* finishedTarget = nullptr;
+
+void SDLCALL onChannelFinished(int sdlChannel) {
+    std::lock_guard lock(finishedMutex);
+    if (finishedTarget != nullptr) finishedTarget->channels.push_back(sdlChannel + 1);
+}
+
+SdlSound* own(const std::shared_ptr<Sound>& sound) {
+    return dynamic_cast<SdlSound*>(sound.get());
+}
+
+}  // namespace
+
+SdlAudioMixer::SdlAudioMixer(std::filesystem::path root)
+    : root_(std::move(root)), finished_(std::make_unique<FinishedChannels>()) {
+    {
+        std::lock_guard lock(finishedMutex);
+        if (finishedTarget != nullptr) return;  // another mixer holds the device: stay silent
+        finishedTarget = finished_.get();
+    }
+    const auto giveUp = [this] {
+        std::lock_guard lock(finishedMutex);
+        finishedTarget = nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        giveUp();
+        return;
+    }
+    subsystem_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        giveUp();
+        return;
+    }
+    Mix_AllocateChannels(kChannelCount);
+    Mix_ChannelFinished(&onChannelFinished);
+    open_ = true;
+}
+
+SdlAudioMixer::~SdlAudioMixer() {
+    if (open_) {
+        Mix_ChannelFinished(nullptr);
+        {
+            std::lock_guard lock(finishedMutex);
+            finishedTarget = nullptr;
+        }
+        Mix_HaltChannel(-1);
+        for (auto& weak : sounds_) {
+            if (auto sound = weak.lock()) sound->release();
+        }
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<Sound> SdlAudioMixer::load(std::string_view path) {
+    Mix_Chunk* chunk = nullptr;
+    if (open_) chunk = Mix_LoadWAV((root_ / path).string().c_str());
+    auto sound = std::make_shared<SdlSound>(std::string(path), chunk);
+    if (chunk != nullptr) {
+        std::erase_if(sounds_, [](const auto& weak) { return weak.expired(); });
+        sounds_.push_back(sound);
+    }
+    return sound;
+}
+
+void SdlAudioMixer::releaseSound(const std::shared_ptr<Sound>& sound) {
+    if (!sound) return;
+    for (int channel = 1; channel <= kChannelCount; ++channel) {
+        const auto* play = book_.current(channel);
+        if (play != nullptr && play->sound == sound) stopChannel(channel);
+    }
+    if (auto* sdlSound = own(sound)) sdlSound->release();
+}
+
+int SdlAudioMixer::freeChannel() {
+    return book_.freeChannel([this](int channel) { return isPlaying(channel); });
+}
+
+void SdlAudioMixer::playOnChannel(const std::shared_ptr<Sound>& sound, int channel,
+                                  std::function<void()> onEnd) {
+    if (!sound || !ChannelBook::valid(channel)) {
+        book_.queue(std::move(onEnd));
+        return;
+    }
+    stopChannel(channel);
+    book_.start(channel, sound, std::move(onEnd));
+    auto* sdlSound = own(sound);
+    const bool started = open_ && sdlSound != nullptr && sdlSound->chunk() != nullptr &&
+                         Mix_PlayChannel(channel - 1, sdlSound->chunk(), 0) >= 0;
+    if (!started) book_.end(channel);
+}
+
+bool SdlAudioMixer::isPlaying(int channel) const {
+    return book_.current(channel) != nullptr && open_ && Mix_Playing(channel - 1) != 0;
+}
+
+void SdlAudioMixer::stopChannel(int channel) {
+    if (book_.current(channel) == nullptr) return;
+    if (open_) Mix_HaltChannel(channel - 1);
+    book_.end(channel);
+}
+
+void SdlAudioMixer::setVolume(int channel, float volume) {
+    if (!open_ || !ChannelBook::valid(channel)) return;
+    const float level = std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME;
+    Mix_Volume(channel - 1, static_cast<int>(std::lround(level)));
+}
+
+void SdlAudioMixer::fadeChannel(int channel, double ms) {
+    if (!isPlaying(channel)) return;
+    if (ms < 1.0) {
+        stopChannel(channel);
+        return;
+    }
+    Mix_FadeOutChannel(channel - 1, static_cast<int>(std::lround(ms)));
+}
+
+void SdlAudioMixer::update(double nowMs) {
+    book_.setNow(nowMs);
+    std::vector<int> reported;
+    {
+        std::lock_guard lock(finishedMutex);
+        reported.swap(finished_->channels);
+    }
+    // A report may be stale: the play it was about was stopped by us and the channel may already
+    // play a newer sound. Only a channel that is really silent now has ended.
+    for (int channel : reported) {
+        if (book_.current(channel) != nullptr && Mix_Playing(channel - 1) == 0) book_.end(channel);
+    }
+    book_.deliver();
+}
+
+}  // namespace numbolo

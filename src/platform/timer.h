@@ -1,0 +1,30 @@
+// One-shot timers in milliseconds on the app's clock.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace numbolo {
+
+using TimerId = int;
+
+class TimerService {
+public:
+    TimerId start(double nowMs, int delayMs, std::function<void()> fn);
+    void stop(TimerId id);  // harmless once fired
+    void stopAll();
+    bool pending(TimerId id) const;
+    void update(double nowMs);
+
+private:
+    struct Timer {
+        TimerId id;
+        double dueMs;
+        std::function<void()> fn;
+        bool dead = false;
+    };
+    std::vector<Timer> timers_;
+    TimerId nextId_ = 1;
+};
+
+}  // namespace numbolo

@@ -1,0 +1,145 @@
+#include "platform/tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace numbolo {
+
+namespace {
+float bounceOut(float t) {
+    const float n = 7.5625f, d = 2.75f;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) return t -= 1.5f / d, n * t * t + 0.75f;
+    if (t < 2.5f / d) return t -= 2.25f / d, n * t * t + 0.9375f;
+    return t -= 2.625f / d, n * t * t + 0.984375f;
+}
+}  // namespace
+
+float ease(Easing easing, float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    switch (easing) {
+        case Easing::Linear: return t;
+        case Easing::BounceOut: return bounceOut(t);
+        case Easing::CubicOut: return 1 - std::pow(1 - t, 3.f);
+        case Easing::CubicIn: return t * t * t;
+        case Easing::CubicInOut:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
+        case Easing::SineInOut: return -(std::cos(float(M_PI) * t) - 1) / 2;
+        case Easing::QuadOut: return 1 - (1 - t) * (1 - t);
+        case Easing::QuadInOut: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+        case Easing::ThereAndBack: return t < 0.5f ? 2 * t : 2 - 2 * t;
+    }
+    return t;
+}
+
+TweenId Tweener::animateTo(const NodePtr& node, TweenParams params, double nowMs) {
+    if (!node || node->destroyed) return 0;
+    if (params.duration < 0) params.duration = defaultDuration;
+    Tween t{nextId_++, node, std::move(params), nowMs, false, false, 0, 0, {}, false};
+    t.startMs = nowMs + t.params.delay;
+    const TweenId id = t.id;
+    tweens_.push_back(std::move(t));
+    // A tween without delay takes its start values now, so a second tween started in the
+    // same frame on the same property sees where this one begins.
+    auto& added = tweens_.back();
+    if (added.params.delay <= 0) begin(added, *node);
+    return id;
+}
+
+void Tweener::begin(Tween& t, Node& n) {
+    t.started = true;
+    t.props.clear();
+    auto add = [&](const std::optional<float>& target, float& field) {
+        if (!target) return;
+        const float to = t.params.relative ? field + *target : *target;
+        t.props.push_back({&field, field, to, to});
+    };
+    add(t.params.x, n.x);
+    add(t.params.y, n.y);
+    add(t.params.xScale, n.xScale);
+    add(t.params.yScale, n.yScale);
+    add(t.params.rotation, n.rotation);
+    add(t.params.alpha, n.alpha);
+}
+
+void Tweener::apply(Tween& t, float p) {
+    const float e = ease(t.params.easing, p);
+    for (auto& prop : t.props) {
+        if (p >= 1)
+            *prop.value = t.params.easing == Easing::ThereAndBack ? prop.from : prop.to;
+        else
+            *prop.value = prop.from + (prop.to - prop.from) * e;
+    }
+}
+
+void Tweener::stopAll() {
+    for (auto& t : tweens_) t.dead = true;
+}
+
+void Tweener::stop(TweenId id) {
+    for (auto& t : tweens_)
+        if (t.id == id) t.dead = true;
+}
+
+void Tweener::stopNode(const NodePtr& node) {
+    for (auto& t : tweens_)
+        if (t.node.lock() == node) t.dead = true;
+}
+
+void Tweener::pauseNode(const NodePtr& node, double nowMs) {
+    for (auto& t : tweens_)
+        if (!t.dead && !t.paused && t.node.lock() == node) t.paused = true, t.pausedAt = nowMs;
+}
+
+void Tweener::resumeNode(const NodePtr& node, double nowMs) {
+    for (auto& t : tweens_)
+        if (!t.dead && t.paused && t.node.lock() == node) {
+            t.paused = false;
+            t.startMs += nowMs - t.pausedAt;
+        }
+}
+
+bool Tweener::isRunning(TweenId id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const Tween& t) { return t.id == id && !t.dead; });
+}
+
+size_t Tweener::count() const {
+    return size_t(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t.dead; }));
+}
+
+void Tweener::update(double nowMs) {
+    // Completions may start or stop tweens: work on ids, never on references that a
+    // push_back could invalidate.
+    std::vector<TweenId> ids;
+    ids.reserve(tweens_.size());
+    for (auto& t : tweens_) ids.push_back(t.id);
+    for (TweenId id : ids) {
+        auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](auto& t) { return t.id == id; });
+        if (it == tweens_.end() || it->dead || it->paused) continue;
+        NodePtr node = it->node.lock();
+        if (!node) {
+            it->dead = true;
+            continue;
+        }
+        if (nowMs < it->startMs) continue;
+        if (!it->started) begin(*it, *node);
+        const int duration = it->params.duration;
+        float p = duration <= 0 ? 1.f : float((nowMs - it->startMs) / duration);
+        apply(*it, std::min(p, 1.f));
+        if (p < 1) continue;
+        it->runsDone++;
+        const bool forever = it->params.iterations <= 0;
+        if (forever || it->runsDone < it->params.iterations) {
+            for (auto& prop : it->props) *prop.value = prop.from;  // each run starts afresh
+            it->startMs += duration;
+            continue;
+        }
+        it->dead = true;
+        auto done = std::move(it->params.onComplete);
+        if (done) done();
+    }
+    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+}
+
+}  // namespace numbolo

@@ -1,0 +1,177 @@
+#include "platform/virtual_audio_mixer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+namespace numbolo {
+
+namespace {
+
+class VirtualSound final : public Sound {
+  public:
+    VirtualSound(std::string file, double lengthMs) : Sound(std::move(file)), lengthMs_(lengthMs) {}
+    double lengthMs() const { return lengthMs_; }
+    void release() { lengthMs_ = 0.0; }
+
+  private:
+    double lengthMs_;
+};
+
+std::uint64_t readLe(const unsigned char* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
+
+}  // namespace
+
+double oggVorbisLengthMs(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return 0.0;
+
+    std::uint32_t serial = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint64_t lastGranule = 0;
+    std::array<unsigned char, 27> header{};
+    std::array<unsigned char, 255> segments{};
+    bool first = true;
+    while (in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        if (std::memcmp(header.data(), "OggS", 4) != 0 || header[4] != 0) break;
+        const int segmentCount = header[26];
+        if (!in.read(reinterpret_cast<char*>(segments.data()), segmentCount)) break;
+        std::size_t bodySize = 0;
+        for (int i = 0; i < segmentCount; ++i) bodySize += segments[i];
+        const auto pageSerial = static_cast<std::uint32_t>(readLe(&header[14], 4));
+        const std::uint64_t granule = readLe(&header[6], 8);
+
+        if (first) {
+            // The identification header: 0x01 "vorbis", version (4), channels (1), rate (4).
+            std::array<unsigned char, 16> id{};
+            if (bodySize < id.size()) return 0.0;
+            if (!in.read(reinterpret_cast<char*>(id.data()), id.size())) return 0.0;
+            if (id[0] != 1 || std::memcmp(&id[1], "vorbis", 6) != 0) return 0.0;
+            sampleRate = static_cast<std::uint32_t>(readLe(&id[12], 4));
+            serial = pageSerial;
+            first = false;
+            in.seekg(static_cast<std::streamoff>(bodySize - id.size()), std::ios::cur);
+            continue;
+        }
+        if (pageSerial == serial && granule != kNoGranule) lastGranule = granule;
+        in.seekg(static_cast<std::streamoff>(bodySize), std::ios::cur);
+    }
+    if (sampleRate == 0) return 0.0;
+    return static_cast<double>(lastGranule) * 1000.0 / sampleRate;
+}
+
+VirtualAudioMixer::VirtualAudioMixer(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::shared_ptr<Sound> VirtualAudioMixer::load(std::string_view path) {
+    auto known = lengths_.find(path);
+    if (known == lengths_.end()) {
+        known = lengths_.emplace(std::string(path), oggVorbisLengthMs(root_ / path)).first;
+    }
+    return std::make_shared<VirtualSound>(std::string(path), known->second);
+}
+
+double VirtualAudioMixer::lengthMs(const Sound& sound) const {
+    const auto* own = dynamic_cast<const VirtualSound*>(&sound);
+    return own != nullptr ? own->lengthMs() : 0.0;
+}
+
+void VirtualAudioMixer::releaseSound(const std::shared_ptr<Sound>& sound) {
+    if (!sound) return;
+    for (int channel = 1; channel <= kChannelCount; ++channel) {
+        const auto* play = book_.current(channel);
+        if (play != nullptr && play->sound == sound) stopChannel(channel);
+    }
+    if (auto* own = dynamic_cast<VirtualSound*>(sound.get())) own->release();
+}
+
+int VirtualAudioMixer::freeChannel() {
+    return book_.freeChannel([this](int channel) { return isPlaying(channel); });
+}
+
+void VirtualAudioMixer::playOnChannel(const std::shared_ptr<Sound>& sound, int channel,
+                                      std::function<void()> onEnd) {
+    if (!sound || !ChannelBook::valid(channel)) {
+        book_.queue(std::move(onEnd));
+        return;
+    }
+    endChannel(channel);
+    const double length = lengthMs(*sound);
+    book_.start(channel, sound, std::move(onEnd));
+    channels_[channel].endMs = book_.now() + length;
+    if (length <= 0.0) endChannel(channel);
+}
+
+void VirtualAudioMixer::endChannel(int channel) {
+    if (!ChannelBook::valid(channel)) return;
+    channels_[channel].fading = false;
+    book_.end(channel);
+}
+
+void VirtualAudioMixer::stopChannel(int channel) {
+    endChannel(channel);
+}
+
+void VirtualAudioMixer::setVolume(int channel, float volume) {
+    if (!ChannelBook::valid(channel)) return;
+    channels_[channel].volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void VirtualAudioMixer::fadeChannel(int channel, double ms) {
+    if (!isPlaying(channel)) return;
+    Channel& state = channels_[channel];
+    if (ms <= 0.0) {
+        state.volume = 0.0f;
+        endChannel(channel);
+        return;
+    }
+    const double now = book_.now();
+    if (!state.fading) state.fade = Fade{now, ms, state.volume};
+    state.fading = true;
+    state.endMs = std::min(state.endMs, now + ms);
+}
+
+void VirtualAudioMixer::update(double nowMs) {
+    book_.setNow(nowMs);
+    // End what is due, earliest first, so that callbacks come in the order the sounds ended.
+    for (;;) {
+        int due = 0;
+        for (int channel = 1; channel <= kChannelCount; ++channel) {
+            if (!isPlaying(channel) || channels_[channel].endMs > nowMs) continue;
+            if (due == 0 || channels_[channel].endMs < channels_[due].endMs) due = channel;
+        }
+        if (due == 0) break;
+        Channel& state = channels_[due];
+        if (state.fading && state.endMs >= state.fade.startMs + state.fade.ms) state.volume = 0.0f;
+        endChannel(due);
+    }
+    for (auto& state : channels_) {
+        if (!state.fading) continue;
+        const double part = std::clamp((nowMs - state.fade.startMs) / state.fade.ms, 0.0, 1.0);
+        state.volume = state.fade.fromVolume * static_cast<float>(1.0 - part);
+    }
+    book_.deliver();
+}
+
+std::string VirtualAudioMixer::playingFile(int channel) const {
+    const auto* play = book_.current(channel);
+    return play != nullptr && play->sound ? play->sound->file() : std::string();
+}
+
+float VirtualAudioMixer::volume(int channel) const {
+    return ChannelBook::valid(channel) ? channels_[channel].volume : 0.0f;
+}
+
+bool VirtualAudioMixer::isFading(int channel) const {
+    return ChannelBook::valid(channel) && isPlaying(channel) && channels_[channel].fading;
+}
+
+}  // namespace numbolo

@@ -1,0 +1,156 @@
+#include "harness/harness.h"
+
+#include <fstream>
+#include <random>
+
+#include "screens.h"
+
+#ifndef NUMBOLO_TEST_RES_DIR
+#define NUMBOLO_TEST_RES_DIR ""
+#endif
+
+namespace numbolo {
+
+namespace {
+std::filesystem::path freshTempDir() {
+    std::random_device rd;
+    for (;;) {
+        auto p = std::filesystem::temp_directory_path() /
+                 ("numbolo-" + std::to_string(rd()) + std::to_string(rd()));
+        std::error_code ec;
+        if (std::filesystem::create_directories(p, ec)) return p;
+    }
+}
+
+const char* kindName(NodeKind k) {
+    switch (k) {
+        case NodeKind::Group: return "group";
+        case NodeKind::Rect: return "rect";
+        case NodeKind::Ellipse: return "ellipse";
+        case NodeKind::Image: return "image";
+        case NodeKind::Text: return "text";
+        case NodeKind::Polyline: return "polyline";
+    }
+    return "";
+}
+}  // namespace
+
+nlohmann::json nodeTree(const Node& node) {
+    nlohmann::json j;
+    j["name"] = node.name;
+    j["kind"] = kindName(node.kind);
+    j["text"] = node.kind == NodeKind::Text ? node.text.text : "";
+    j["frame"] = node.frame;
+    const Bounds b = node.contentBounds();
+    j["bounds"] = b.empty() ? nlohmann::json::array({node.x, node.y, 0, 0})
+                            : nlohmann::json::array({b.xMin, b.yMin, b.width(), b.height()});
+    j["visible"] = node.isVisible;
+    j["alpha"] = node.alpha;
+    auto children = nlohmann::json::array();
+    for (auto& c : node.children()) children.push_back(nodeTree(*c));
+    j["children"] = children;
+    return j;
+}
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+    dataDir_ = options_.dataDir;
+    if (dataDir_.empty()) dataDir_ = freshTempDir(), ownsDataDir_ = true;
+    AppOptions ao;
+    ao.headless = true;
+    ao.windowWidth = options_.width, ao.windowHeight = options_.height;
+    ao.deviceLanguage = options_.lang.empty() ? "xx" : options_.lang;
+    ao.resources = options_.resources.empty() ? std::filesystem::path(NUMBOLO_TEST_RES_DIR)
+                                              : options_.resources;
+    ao.documents = dataDir_;
+    app_ = std::make_unique<App>(ao);
+    game_ = std::make_unique<Game>(*app_);
+    registerScreens(*game_);
+    if (options_.start) startUp();
+}
+
+Harness::~Harness() {
+    game_.reset();
+    app_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+void Harness::startUp() { numbolo::startUp(*game_, options_.seed); }
+
+void Harness::frames(int n) {
+    for (int i = 0; i < n; ++i) app_->frame();
+}
+
+void Harness::waitMs(double ms) {
+    const double end = app_->now() + ms;
+    while (app_->now() < end - 1e-6) app_->frame();
+}
+
+void Harness::press(float x, float y) { app_->touch(TouchPhase::Began, x, y); }
+void Harness::move(float x, float y) { app_->touch(TouchPhase::Moved, x, y); }
+void Harness::release(float x, float y) { app_->touch(TouchPhase::Ended, x, y); }
+
+void Harness::tap(float x, float y) {
+    press(x, y);
+    release(x, y);
+    frames(1);
+}
+
+void Harness::drag(float x1, float y1, float x2, float y2, double ms) {
+    press(x1, y1);
+    frames(1);
+    const int steps = std::max(1, int(ms / (1000.0 / 60.0)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        move(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        frames(1);
+    }
+    release(x2, y2);
+    frames(1);
+}
+
+void Harness::back() {
+    app_->key("back", "down");
+    app_->key("back", "up");
+    frames(1);
+}
+
+bool Harness::shot(const std::filesystem::path& png) { return app_->saveShot(png); }
+
+nlohmann::json Harness::storedFile() const {
+    std::ifstream in(dataDir_ / "progress.json");
+    if (!in) return nullptr;
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    return j.is_discarded() ? nlohmann::json(nullptr) : j;
+}
+
+nlohmann::json Harness::state() {
+    MyData& m = md();
+    nlohmann::json s;
+    s["scene"] = app_->scenes->sceneNameOf(SceneSlot::Current);
+    const std::string overlay = app_->scenes->sceneNameOf(SceneSlot::Overlay);
+    s["overlay"] = overlay.empty() ? nlohmann::json(nullptr) : nlohmann::json(overlay);
+    nlohmann::json d;
+    d["vW"] = m.vW, d["vH"] = m.vH, d["sW"] = m.sW, d["sH"] = m.sH, d["sHW"] = m.sHW;
+    d["sHH"] = m.sHH, d["lB"] = m.lB, d["leftX"] = m.leftX, d["rightX"] = m.rightX;
+    d["topY"] = m.topY, d["bottomY"] = m.bottomY;
+    d["isAndroid"] = m.isAndroid, d["isSimulator"] = m.isSimulator, d["lang"] = m.lang;
+    d["fontName"] = m.fontName, d["activeScene"] = m.activeScene, d["backScene"] = m.backScene;
+    d["inputAllowed"] = m.inputAllowed, d["buttyOnScreen"] = m.buttyOnScreen;
+    d["maxNumberScenes"] = m.maxNumberScenes, d["maxNumberGames"] = m.maxNumberGames;
+    d["maxNumberAttempts"] = m.maxNumberAttempts, d["numberAttempts"] = m.numberAttempts;
+    d["scene"] = m.scene, d["whichMenu"] = m.whichMenu, d["lastMenuPosX"] = m.lastMenuPosX;
+    d["activePlayer"] = m.activePlayer;
+    s["mydata"] = d;
+    s["store"] = game_->store.toJson();
+    auto sounds = nlohmann::json::array();
+    for (auto& p : app_->audio->playLog())
+        sounds.push_back({{"file", p.file}, {"channel", p.channel}, {"at", p.at}});
+    s["sounds"] = sounds;
+    s["nodes"] = nodeTree(*app_->stage);
+    return s;
+}
+
+}  // namespace numbolo

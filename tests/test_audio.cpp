@@ -1,0 +1,236 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/sdl_audio_mixer.h"
+#include "platform/virtual_audio_mixer.h"
+
+namespace numbolo {
+namespace {
+
+const std::filesystem::path kTestRoot = std::filesystem::path(NUMBOLO_SOURCE_DIR) / "tests";
+constexpr const char* kTone = "data/tone_500ms.ogg";  // 0.5 s, 22050 Hz mono
+constexpr const char* kMissing = "data/no_such_sound.ogg";
+
+struct OggCase {
+    const char* file;
+    double lengthMs;
+};
+
+TEST(OggVorbisLength, ReadsTheFileOrGivesZero) {
+    const OggCase cases[] = {
+        {kTone, 500.0},
+        {kMissing, 0.0},
+        {"CMakeLists.txt", 0.0},  // not Ogg
+        {"data", 0.0},            // a folder
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(oggVorbisLengthMs(kTestRoot / c.file), c.lengthMs, 0.01) << c.file;
+    }
+}
+
+class VirtualMixerTest : public ::testing::Test {
+  protected:
+    VirtualAudioMixer mixer{kTestRoot};
+    int ended = 0;
+    std::function<void()> countEnd() {
+        return [this] { ++ended; };
+    }
+};
+
+TEST_F(VirtualMixerTest, SoundEndsOnTheClockAndIsLogged) {
+    mixer.update(1000);
+    auto tone = mixer.openStream(kTone);
+    mixer.playOnChannel(tone, 3, countEnd());
+    EXPECT_TRUE(mixer.isPlaying(3));
+    EXPECT_EQ(mixer.playingFile(3), kTone);
+    mixer.update(1499);
+    EXPECT_TRUE(mixer.isPlaying(3));
+    EXPECT_EQ(ended, 0);
+    mixer.update(1500);
+    EXPECT_FALSE(mixer.isPlaying(3));
+    EXPECT_EQ(mixer.playingFile(3), "");
+    EXPECT_EQ(ended, 1);
+    mixer.update(3000);
+    EXPECT_EQ(ended, 1);
+
+    ASSERT_EQ(mixer.playLog().size(), 1u);
+    EXPECT_EQ(mixer.playLog()[0].file, kTone);
+    EXPECT_EQ(mixer.playLog()[0].channel, 3);
+    EXPECT_DOUBLE_EQ(mixer.playLog()[0].at, 1000);
+}
+
+TEST_F(VirtualMixerTest, MissingFilePlaysAsSilenceWithItsCallbackAtTheNextUpdate) {
+    auto missing = mixer.loadEffect(kMissing);
+    ASSERT_NE(missing, nullptr);
+    mixer.playOnChannel(missing, 1, countEnd());
+    EXPECT_FALSE(mixer.isPlaying(1));
+    EXPECT_EQ(ended, 0);
+    mixer.update(0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(mixer.playLog().size(), 1u);
+}
+
+TEST_F(VirtualMixerTest, NullSoundOrBadChannelPlaysNothingButStillCallsBack) {
+    auto tone = mixer.loadEffect(kTone);
+    mixer.playOnChannel(nullptr, 1, countEnd());
+    mixer.playOnChannel(tone, 0, countEnd());
+    mixer.playOnChannel(tone, kChannelCount + 1, countEnd());
+    mixer.stopChannel(-1);
+    mixer.fadeChannel(99, 100);
+    mixer.setVolume(0, 0.5f);
+    EXPECT_EQ(ended, 0);
+    mixer.update(0);
+    EXPECT_EQ(ended, 3);
+    EXPECT_TRUE(mixer.playLog().empty());
+}
+
+// Every way of cutting a sound off delivers its end callback once, after the call, via update().
+TEST_F(VirtualMixerTest, CutOffSoundCallsBackThroughUpdateOnly) {
+    struct Cut {
+        const char* name;
+        std::function<void(VirtualAudioMixer&, const std::shared_ptr<Sound>&)> cut;
+        double idleAtMs;  // when channel 2 has gone quiet
+    };
+    const Cut cuts[] = {
+        {"newer sound", [](auto& m, auto&) { m.playOnChannel(m.loadEffect(kMissing), 2, {}); }, 0},
+        {"stop", [](auto& m, auto&) { m.stopChannel(2); }, 0},
+        {"release", [](auto& m, const auto& s) { m.releaseSound(s); }, 0},
+        {"fade", [](auto& m, auto&) { m.fadeChannel(2, 200); }, 200},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.name);
+        VirtualAudioMixer m{kTestRoot};
+        int calls = 0;
+        auto tone = m.loadEffect(kTone);
+        m.playOnChannel(tone, 2, [&] { ++calls; });
+        c.cut(m, tone);
+        EXPECT_EQ(calls, 0);
+        if (c.idleAtMs > 0) {
+            m.update(c.idleAtMs - 1);
+            EXPECT_TRUE(m.isPlaying(2));
+            EXPECT_EQ(calls, 0);
+        }
+        m.update(c.idleAtMs);
+        EXPECT_FALSE(m.isPlaying(2));
+        EXPECT_EQ(calls, 1);
+        m.update(1000);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST_F(VirtualMixerTest, ReleasedSoundPlaysAsSilence) {
+    auto tone = mixer.loadEffect(kTone);
+    mixer.releaseSound(tone);
+    mixer.playOnChannel(tone, 4, countEnd());
+    EXPECT_FALSE(mixer.isPlaying(4));
+    mixer.update(0);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(VirtualMixerTest, FreeChannelSkipsHeldThenTakesTheOldest) {
+    mixer.holdChannels(2);
+    auto tone = mixer.loadEffect(kTone);
+    mixer.playOnChannel(tone, 1, {});  // held channels are never picked, even when oldest
+    mixer.playOnChannel(tone, 2, {});
+    EXPECT_EQ(mixer.freeChannel(), 3);
+    mixer.playOnChannel(tone, 3, {});
+    mixer.playOnChannel(tone, 5, {});
+    EXPECT_EQ(mixer.freeChannel(), 4);
+    for (int channel = 4; channel <= kChannelCount; ++channel) {
+        if (channel != 5) mixer.playOnChannel(tone, channel, {});
+    }
+    EXPECT_EQ(mixer.freeChannel(), 3);
+    mixer.playOnChannel(tone, 3, {});
+    EXPECT_EQ(mixer.freeChannel(), 5);
+}
+
+TEST_F(VirtualMixerTest, OldestBusyChannelIsTheOneStartedFirst) {
+    mixer.holdChannels(kChannelCount - 3);  // leaves 30, 31, 32
+    auto tone = mixer.loadEffect(kTone);
+    mixer.playOnChannel(tone, 31, {});
+    mixer.playOnChannel(tone, 32, {});
+    mixer.playOnChannel(tone, 30, {});
+    EXPECT_EQ(mixer.freeChannel(), 31);
+    mixer.playOnChannel(tone, 31, {});
+    EXPECT_EQ(mixer.freeChannel(), 32);
+    mixer.update(500);
+    EXPECT_EQ(mixer.freeChannel(), 30);
+}
+
+TEST_F(VirtualMixerTest, HoldingEveryChannelStillLeavesOneToPick) {
+    mixer.holdChannels(100);
+    EXPECT_EQ(mixer.freeChannel(), kChannelCount);
+}
+
+TEST_F(VirtualMixerTest, FadeRampsItsChannelOnlyAndEndsTheSound) {
+    auto tone = mixer.loadEffect(kTone);
+    mixer.playOnChannel(tone, 1, countEnd());
+    mixer.playOnChannel(tone, 3, {});
+    mixer.setVolume(1, 0.8f);
+    mixer.update(100);
+    mixer.fadeChannel(1, 200);
+    EXPECT_TRUE(mixer.isFading(1));
+    mixer.update(200);
+    EXPECT_NEAR(mixer.volume(1), 0.4f, 1e-4);
+    EXPECT_FLOAT_EQ(mixer.volume(3), 1.0f);
+    EXPECT_TRUE(mixer.isPlaying(1));
+    mixer.update(300);
+    EXPECT_FALSE(mixer.isPlaying(1));
+    EXPECT_FLOAT_EQ(mixer.volume(1), 0.0f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(mixer.isPlaying(3));
+    EXPECT_FLOAT_EQ(mixer.volume(3), 1.0f);
+}
+
+TEST_F(VirtualMixerTest, EndCallbackMayPlayTheNextSound) {
+    auto tone = mixer.loadEffect(kTone);
+    int chain = 0;
+    std::function<void()> next = [&] {
+        if (++chain < 3) mixer.playOnChannel(tone, 1, next);
+    };
+    mixer.playOnChannel(tone, 1, next);
+    for (double t = 0; t <= 2000; t += 1000.0 / 60) mixer.update(t);
+    EXPECT_EQ(chain, 3);
+    ASSERT_EQ(mixer.playLog().size(), 3u);
+    EXPECT_NEAR(mixer.playLog()[1].at, 500, 17);
+    EXPECT_NEAR(mixer.playLog()[2].at, 1000, 34);
+}
+
+TEST(SdlAudioMixer, PlaysAnOggAndCallsBackOnTheMainThread) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(0), 0);
+    {
+        SdlAudioMixer mixer{kTestRoot};
+        EXPECT_TRUE(mixer.hasDevice());
+        auto tone = mixer.loadEffect(kTone);
+        bool ended = false;
+        mixer.playOnChannel(tone, 1, [&] { ended = true; });
+        EXPECT_TRUE(mixer.isPlaying(1));
+        const Uint64 start = SDL_GetTicks64();
+        while (!ended && SDL_GetTicks64() - start < 5000) {
+            mixer.update(static_cast<double>(SDL_GetTicks64() - start));
+            SDL_Delay(10);
+        }
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(mixer.isPlaying(1));
+        ASSERT_EQ(mixer.playLog().size(), 1u);
+        EXPECT_EQ(mixer.playLog()[0].file, kTone);
+
+        // A second mixer finds the device taken and runs silent.
+        SdlAudioMixer second{kTestRoot};
+        EXPECT_FALSE(second.hasDevice());
+        bool silentEnded = false;
+        second.playOnChannel(second.loadEffect(kTone), 1, [&] { silentEnded = true; });
+        EXPECT_FALSE(second.isPlaying(1));
+        second.update(0);
+        EXPECT_TRUE(silentEnded);
+    }
+    SDL_Quit();
+}
+
+}  // namespace
+}  // namespace numbolo

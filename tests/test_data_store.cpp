@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/data_store.h"
+
+namespace numbolo {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void spit(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class DataStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "numbolo-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = dir / "progress.json";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A store over one tracked number, on the virtual clock.
+    DataStore& makeStore(const fs::path& where) {
+        store = std::make_unique<DataStore>(where, [this] { return now; });
+        store->setEncoder([this] { return json{{"value", value.get()}}; });
+        value.bind(store.get());
+        return *store;
+    }
+
+    // Advances the clock to `until` in 10 ms frames, polling each frame.
+    void runUntil(double until) {
+        for (; now <= until; now += 10) store->poll();
+        now = until;
+    }
+
+    fs::path dir, file;
+    double now = 0;
+    Tracked<int> value;
+    std::unique_ptr<DataStore> store;
+};
+
+TEST_F(DataStoreTest, WritesAfterQuietSecondOrAtLatestFourSecondsAfterFirstUnsavedChange) {
+    struct Case {
+        const char* name;
+        std::vector<double> changes;
+        std::vector<double> writes;
+    };
+    std::vector<double> stream;  // a change every 300 ms, never pausing for a second
+    for (double t = 0; t <= 9900; t += 300) stream.push_back(t);
+    const Case cases[] = {
+        {"one change", {0}, {1000}},
+        {"one burst, one write", {0, 300, 600, 900}, {1900}},
+        {"two bursts", {0, 500, 3000, 3200}, {1500, 4200}},
+        {"just over a second apart", {0, 1100}, {1000, 2100}},
+        {"never-pausing stream", stream, {4000, 8200, 10900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        now = 0;
+        fs::remove(file);
+        makeStore(file);
+        std::vector<double> writes;
+        std::size_t next = 0;
+        int lastChange = -1;
+        for (; now <= 15000; now += 10) {
+            if (next < c.changes.size() && c.changes[next] == now) {
+                lastChange = static_cast<int>(next);
+                value = lastChange;
+                ++next;
+            }
+            const int before = store->writeCount();
+            store->poll();
+            if (store->writeCount() != before) {
+                writes.push_back(now);
+                // Each write holds the newest value.
+                EXPECT_EQ(json::parse(slurp(file))["value"], lastChange) << "at " << now;
+            }
+        }
+        EXPECT_EQ(writes, c.writes);
+        EXPECT_FALSE(store->hasUnsavedChanges());
+    }
+}
+
+TEST_F(DataStoreTest, ReadFileTakesOnlyAnObjectAndKeepsAnythingElseAside) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> content;  // none: no file
+        bool object;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false},
+        {"empty", "", false},
+        {"broken JSON", "{\"players\": [", false},
+        {"not text", std::string("\xff\xfe\x00\x01", 4), false},
+        {"top level array", "[1, 2]", false},
+        {"top level number", "42", false},
+        {"object", "{\"value\": 3}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        fs::remove(dir / "progress.json.bad");
+        if (c.content) spit(file, *c.content);
+        const std::optional<json> tree = makeStore(file).readFile();
+        EXPECT_EQ(tree.has_value(), c.object);
+        if (c.object) {
+            EXPECT_EQ((*tree)["value"], 3);
+            EXPECT_TRUE(fs::exists(file));
+        }
+        const bool keptAside = c.content && !c.object;
+        EXPECT_EQ(fs::exists(dir / "progress.json.bad"), keptAside);
+        if (keptAside) {
+            EXPECT_EQ(slurp(dir / "progress.json.bad"), *c.content);
+            EXPECT_FALSE(fs::exists(file));
+        }
+    }
+}
+
+TEST_F(DataStoreTest, FailedWriteKeepsTreeDirtyAndRetriesASecondLater) {
+    fs::create_directory(file);  // a folder where the file belongs: every write fails
+    makeStore(file);
+    EXPECT_FALSE(store->readFile().has_value());
+    EXPECT_TRUE(fs::is_directory(file)) << "a folder is not moved aside";
+
+    value = 7;
+    runUntil(1000);
+    EXPECT_EQ(store->writeCount(), 0);
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    EXPECT_FALSE(fs::exists(dir / "progress.json.tmp"));
+
+    fs::remove(file);
+    runUntil(1990);
+    EXPECT_EQ(store->writeCount(), 0) << "waits for the next timer";
+    runUntil(2000);
+    EXPECT_EQ(store->writeCount(), 1);
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_EQ(json::parse(slurp(file))["value"], 7);
+}
+
+TEST_F(DataStoreTest, FlushWritesPendingChangesAtOnceAndOnlyThen) {
+    makeStore(dir / "new" / "folder" / "progress.json");  // folders are made as needed
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(store->writeCount(), 0) << "nothing unsaved, nothing written";
+
+    value = 5;
+    now = 10;
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(store->writeCount(), 1);
+    EXPECT_EQ(json::parse(slurp(dir / "new" / "folder" / "progress.json"))["value"], 5);
+    runUntil(6000);
+    EXPECT_EQ(store->writeCount(), 1) << "the flush cancelled both timers";
+}
+
+TEST_F(DataStoreTest, WriteKilledHalfwayLeavesOldOrNewFileWhole) {
+    makeStore(file);
+    value = 1;
+    ASSERT_TRUE(store->flush());
+    const std::string oldText = slurp(file);
+
+    // A tree of several megabytes takes long enough to encode and write to be killed midway.
+    json big = json::array();
+    for (int i = 0; i < 200000; ++i) big.push_back("entry number " + std::to_string(i));
+    store->setEncoder([&big] { return json{{"value", 2}, {"big", big}}; });
+
+    int oldSurvived = 0;
+    for (int delayUs : {0, 1000, 5000, 20000, 50000, 100000, 200000}) {
+        SCOPED_TRACE(delayUs);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            value = 2;
+            store->flush();
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delayUs));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        const json onDisk = json::parse(slurp(file), nullptr, false);
+        ASSERT_TRUE(onDisk.is_object()) << "the file is never half written";
+        ASSERT_TRUE(onDisk["value"] == 1 || onDisk["value"] == 2);
+        if (onDisk["value"] == 1) {
+            ++oldSurvived;
+            EXPECT_EQ(slurp(file), oldText);
+        } else {
+            EXPECT_EQ(onDisk["big"].size(), big.size());
+            spit(file, oldText);  // start the next round from the old file again
+        }
+    }
+    EXPECT_GT(oldSurvived, 0);
+
+    // A stray temporary file from a killed write is ignored and overwritten.
+    spit(dir / "progress.json.tmp", "{\"value\": ");
+    DataStore again(file, [this] { return now; });
+    EXPECT_EQ((*again.readFile())["value"], 1);
+    again.setEncoder([] { return json{{"value", 3}}; });
+    again.changed();
+    ASSERT_TRUE(again.flush());
+    EXPECT_EQ(json::parse(slurp(file))["value"], 3);
+    EXPECT_FALSE(fs::exists(dir / "progress.json.tmp"));
+}
+
+}  // namespace
+}  // namespace numbolo

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "harness/harness.h"
+
+using namespace numbolo;
+
+namespace {
+struct Log {
+    std::vector<std::string> lines;
+};
+
+class LoggingScene : public Scene {
+public:
+    LoggingScene(Log& log, std::function<void(LoggingScene&, const SceneEvent&)> onShowDid = {})
+        : log_(log), onShowDid_(std::move(onShowDid)) {}
+    void create(const SceneEvent&) override { log_.lines.push_back(sceneName + ".create"); }
+    void show(const SceneEvent& e) override {
+        log_.lines.push_back(sceneName + ".show." + (e.phase == ScenePhase::Will ? "will" : "did"));
+        if (e.phase == ScenePhase::Did && onShowDid_) onShowDid_(*this, e);
+    }
+    void hide(const SceneEvent& e) override {
+        log_.lines.push_back(sceneName + ".hide." + (e.phase == ScenePhase::Will ? "will" : "did") +
+                             (e.parent.empty() ? "" : "(" + e.parent + ")"));
+    }
+    void destroy(const SceneEvent&) override { log_.lines.push_back(sceneName + ".destroy"); }
+
+private:
+    Log& log_;
+    std::function<void(LoggingScene&, const SceneEvent&)> onShowDid_;
+};
+
+struct SceneFixture : ::testing::Test {
+    Harness h{HarnessOptions{.start = false}};
+    Log log;
+    SceneManager& sm() { return *h.app().scenes; }
+    void add(const std::string& name,
+             std::function<void(LoggingScene&, const SceneEvent&)> onShowDid = {}) {
+        sm().registerScene(name, [this, onShowDid] {
+            return std::make_unique<LoggingScene>(log, onShowDid);
+        });
+    }
+};
+}  // namespace
+
+TEST_F(SceneFixture, DissolveRunsThePhasesInOrderAndReleaseKeepsTheModule) {
+    add("a");
+    add("b");
+    sm().switchScene("a");
+    h.frames(1);
+    sm().switchScene("b", SceneEffect::Dissolve, 800);
+    h.frames(1);
+    EXPECT_EQ(sm().sceneNameOf(SceneSlot::Current), "b");
+    EXPECT_EQ(log.lines.back(), "b.show.will");
+    h.waitMs(820);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.create", "a.show.will", "a.show.did",
+                                                   "a.hide.will", "b.create", "b.show.will",
+                                                   "a.hide.did", "b.show.did"}));
+    EXPECT_EQ(sm().sceneNameOf(SceneSlot::Previous), "a");
+    sm().releaseScene("b");  // never the scene on show
+    sm().releaseScene("a");
+    EXPECT_EQ(log.lines.back(), "a.destroy");
+    log.lines.clear();
+    sm().switchScene("a");
+    h.frames(1);
+    EXPECT_EQ(log.lines.at(1), "a.create");  // built anew
+}
+
+TEST_F(SceneFixture, RestartRunsHideAndShowWithoutCreate) {
+    add("a");
+    sm().switchScene("a");
+    h.frames(1);
+    log.lines.clear();
+    sm().restartScene();
+    h.frames(1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.hide.will", "a.hide.did", "a.show.will",
+                                                   "a.show.did"}));
+}
+
+TEST_F(SceneFixture, SwitchFromInsideATweenCompletion) {
+    add("a", [this](LoggingScene& s, const SceneEvent&) {
+        TweenParams p;
+        p.duration = 100, p.x = 5;
+        p.onComplete = [this] { sm().switchScene("b", SceneEffect::Dissolve, 200); };
+        h.app().animateTo(makeRect(s.view, 0, 0, 1, 1), p);
+    });
+    add("b");
+    sm().switchScene("a");
+    h.waitMs(400);
+    EXPECT_EQ(sm().sceneNameOf(SceneSlot::Current), "b");
+    EXPECT_EQ(log.lines.back(), "b.show.did");
+}
+
+TEST_F(SceneFixture, OverlayIsModalNamesItsParentAndClosesOnce) {
+    add("game");
+    add("score");
+    sm().switchScene("game");
+    h.frames(1);
+    int gameTouches = 0;
+    auto r = makeRect(sm().scene("game")->view, 600, 400, 1200, 800);
+    r->addTouchListener([&](const TouchEvent&) { return ++gameTouches, true; });
+    sm().openOverlay("score", true, SceneEffect::ZoomSwap, 300, {{"score", 7}});
+    h.frames(1);
+    EXPECT_EQ(sm().sceneNameOf(SceneSlot::Overlay), "score");
+    EXPECT_EQ(sm().sceneNameOf(SceneSlot::Current), "game");
+    h.tap(600, 400);
+    EXPECT_EQ(gameTouches, 0);  // modal: the scene beneath gets nothing
+    log.lines.clear();
+    sm().closeOverlay();
+    EXPECT_EQ(sm().sceneNameOf(SceneSlot::Overlay), "");  // closing has begun
+    sm().closeOverlay();
+    h.frames(1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"score.hide.will(game)", "score.hide.did(game)",
+                                                   "score.destroy"}));
+    h.tap(600, 400);
+    EXPECT_EQ(gameTouches, 1);
+}
+
+TEST(Touch, TopDownHiddenAndHandlerlessNodesLetTouchesThrough) {
+    Harness h{HarnessOptions{.start = false}};
+    auto stage = h.app().stage;
+    std::vector<std::string> got;
+    auto bottom = makeRect(stage, 100, 100, 100, 100);
+    bottom->addTouchListener([&](const TouchEvent&) { return got.push_back("bottom"), true; });
+    auto passing = makeRect(stage, 100, 100, 100, 100);
+    passing->addTouchListener([&](const TouchEvent&) { return got.push_back("passing"), false; });
+    auto hidden = makeRect(stage, 100, 100, 100, 100);
+    hidden->isVisible = false;
+    hidden->addTouchListener([&](const TouchEvent&) { return got.push_back("hidden"), true; });
+    makeRect(stage, 100, 100, 100, 100);  // no handler: lets the touch through
+    h.tap(110, 110);
+    EXPECT_EQ(got, (std::vector<std::string>{"passing", "passing", "bottom", "bottom"}));
+    got.clear();
+    h.app().events.captureTouch(bottom);
+    h.app().touch(TouchPhase::Moved, 900, 700);  // far away, still the capturing node's
+    EXPECT_EQ(got, (std::vector<std::string>{"bottom"}));
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "harness/harness.h"
+
+using namespace numbolo;
+
+TEST(StartUp, DeviceLanguageAndStoredPlayerChooseLangFontAndRange) {
+    struct Case {
+        std::string device;
+        std::optional<int> storedPlayer;  // a stored tree whose last player is this one
+        std::optional<std::string> storedLanguage;
+        int storedRange;
+        int player, range;
+        std::string lang;
+    } cases[] = {
+        {"de", {}, {}, 1, 1, 1, "de"},
+        {"fr", {}, {}, 1, 1, 1, "en"},
+        {"", {}, {}, 1, 1, 1, "en"},
+        {"de", 4, "en", 2, 4, 2, "en"},
+        {"en", 3, "de", 1, 3, 1, "de"},
+        {"de", 5, {}, 2, 5, 2, "de"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device + " " + std::to_string(c.storedPlayer.value_or(0)));
+        std::filesystem::path dir;
+        {
+            Harness first{HarnessOptions{.lang = "de"}};
+            dir = first.dataDir();
+        }
+        Harness seed{HarnessOptions{.start = false}};
+        if (c.storedPlayer) {
+            // Write a tree with that player last and its language and range.
+            Harness writer{HarnessOptions{.start = true}};
+            auto& root = writer.game().store.root();
+            root.app_info.last_player = *c.storedPlayer;
+            root.player(*c.storedPlayer).num_range = c.storedRange;
+            root.player(*c.storedPlayer).language = c.storedLanguage;
+            writer.game().store.flush();
+            Harness h{HarnessOptions{.lang = c.device, .dataDir = writer.dataDir()}};
+            EXPECT_EQ(h.md().activePlayer, c.player);
+            EXPECT_EQ(int(h.md().dataPlayer->num_range), c.range);
+            EXPECT_EQ(h.md().data, &h.game().store.root().player(c.player).rangeRecord(c.range));
+            EXPECT_EQ(h.md().lang, c.lang);
+            EXPECT_EQ(h.md().fontName, MyData::fontFor(c.lang));
+            // Start-up stores no language of its own.
+            EXPECT_EQ(h.game().store.root().player(c.player).language.get(), c.storedLanguage);
+        } else {
+            Harness h{HarnessOptions{.lang = c.device}};
+            EXPECT_TRUE(h.game().store.storeWasNew());
+            EXPECT_EQ(h.md().activePlayer, 1);
+            EXPECT_EQ(h.md().lang, c.lang);
+            EXPECT_EQ(h.md().fontName, c.lang == "de" ? "Comic Neue DE Bold" : "Comic Neue EN Bold");
+            EXPECT_TRUE(h.md().activeScene);
+            h.waitMs(1100);  // the default tree is written about a second after start-up
+            EXPECT_TRUE(h.storedFile().is_object());
+        }
+    }
+}
+
+TEST(StartUp, LetterboxMetricsForWindowShapes) {
+    struct Case {
+        int w, h;
+        float leftX, topY;
+    } cases[] = {
+        {1200, 800, 0, 0},        // 3:2 edge to edge
+        {1920, 1080, -111.1f, 0},  // 16:9: more on the left and right
+        {1024, 768, 0, -50},      // 4:3: more at the top and bottom
+        {2520, 1080, -111.1f, 0},  // 21:9 is clamped to 16:9, black beyond
+        {1000, 1000, 0, -50},     // squarer than 4:3 is clamped to 4:3
+    };
+    for (const auto& c : cases) {
+        Harness h{HarnessOptions{.width = c.w, .height = c.h}};
+        EXPECT_NEAR(h.md().leftX, c.leftX, 0.1f) << c.w << "x" << c.h;
+        EXPECT_NEAR(h.md().rightX, 1200 - c.leftX, 0.1f);
+        EXPECT_NEAR(h.md().topY, c.topY, 0.1f);
+        EXPECT_NEAR(h.md().bottomY, 800 - c.topY, 0.1f);
+        EXPECT_EQ(h.md().lB, 0);
+    }
+}
+
+TEST(MyDataOps, GetRandomListIsDistinctInRangeAndClamped) {
+    Harness h;
+    for (auto [count, max] : {std::pair{8, 8}, {8, 10}, {2, 3}, {0, 5}, {8, 20}, {9, 4}}) {
+        auto list = h.md().getRandomList(count, max);
+        EXPECT_EQ(int(list.size()), std::min(count, max));
+        std::set<int> seen(list.begin(), list.end());
+        EXPECT_EQ(seen.size(), list.size());
+        for (int v : list) EXPECT_TRUE(v >= 1 && v <= max);
+    }
+    auto a = h.md().getRandomList(8, 10);
+    auto copy = a;
+    h.md().getRandomList(8, 10);
+    EXPECT_EQ(a, copy);
+}
+
+TEST(MyDataOps, CopyFileResultsAndNoBrokenTarget) {
+    Harness h;
+    auto& md = h.md();
+    const auto docs = h.dataDir();
+    { std::ofstream(docs / "src.png") << "picture"; }
+    EXPECT_EQ(md.copyFile("missing.png", Folder::Documents, "t.png", Folder::Documents, true),
+              CopyResult::None);
+    EXPECT_FALSE(std::filesystem::exists(docs / "t.png"));
+    EXPECT_EQ(md.copyFile("src.png", Folder::Documents, "t.png", Folder::Documents, false),
+              CopyResult::Copied);
+    { std::ofstream(docs / "src.png") << "other"; }
+    EXPECT_EQ(md.copyFile("src.png", Folder::Documents, "t.png", Folder::Documents, false),
+              CopyResult::Exists);
+    EXPECT_EQ(md.copyFile("src.png", Folder::Documents, "t.png", Folder::Documents, true),
+              CopyResult::Copied);
+    std::ifstream in(docs / "t.png");
+    std::string s;
+    in >> s;
+    EXPECT_EQ(s, "other");
+    // A target that cannot be written: the old one stays as it was.
+    std::filesystem::create_directories(docs / "dir.png");
+    EXPECT_EQ(md.copyFile("src.png", Folder::Documents, "dir.png", Folder::Documents, true),
+              CopyResult::Failed);
+    EXPECT_TRUE(std::filesystem::is_directory(docs / "dir.png"));
+    EXPECT_FALSE(md.doesFileExist("src.png"));  // only in the documents folder
+}
