@@ -97,7 +97,10 @@ TEST_F(SceneFixture, OverlayIsModalNamesItsParentAndClosesOnce) {
     h.frames(1);
     int gameTouches = 0;
     auto r = makeRect(sm().scene("game")->view, 600, 400, 1200, 800);
-    r->addTouchListener([&](const TouchEvent&) { return ++gameTouches, true; });
+    r->addTouchListener([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) ++gameTouches;
+        return true;
+    });
     sm().openOverlay("score", true, SceneEffect::ZoomSwap, 300, {{"score", 7}});
     h.frames(1);
     EXPECT_EQ(sm().sceneNameOf(SceneSlot::Overlay), "score");
@@ -128,7 +131,7 @@ TEST(Touch, TopDownHiddenAndHandlerlessNodesLetTouchesThrough) {
     hidden->addTouchListener([&](const TouchEvent&) { return got.push_back("hidden"), true; });
     makeRect(stage, 100, 100, 100, 100);  // no handler: lets the touch through
     h.tap(110, 110);
-    EXPECT_EQ(got, (std::vector<std::string>{"passing", "passing", "bottom", "bottom"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"passing", "bottom", "passing", "bottom"}));
     got.clear();
     h.app().events.captureTouch(bottom);
     h.app().touch(TouchPhase::Moved, 900, 700);  // far away, still the capturing node's

@@ -9,9 +9,16 @@ Game::Game(App& a)
       mydata(a, store) {
     // Opening the store belongs to the first load of mydata.
     store.open();
-    app.addTimerStageHook([this] { store.poll(); });
-    app.addSuspendHook([this] { store.flush(); });
+    std::weak_ptr<bool> alive = alive_;
+    app.addTimerStageHook([this, alive] {
+        if (!alive.expired()) store.poll();
+    });
+    app.addSuspendHook([this, alive] {
+        if (!alive.expired()) store.flush();
+    });
 }
+
+Game::~Game() { store.flush(); }
 
 void startUp(Game& game, std::optional<uint64_t> fixedSeed) {
     App& app = game.app;

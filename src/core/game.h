@@ -11,12 +11,16 @@ namespace numbolo {
 
 struct Game {
     explicit Game(App& app);
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     App& app;
     ProgressStore store;
     MyData mydata;
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the app's hooks
 };
 
 // The start-up steps, in order; ends by switching to the splash screen.
