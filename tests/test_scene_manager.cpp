@@ -10,7 +10,7 @@ struct Log {
 };
 
 class LoggingScene : public Scene {
-public:
+  public:
     LoggingScene(Log& log, std::function<void(LoggingScene&, const SceneEvent&)> onShowDid = {})
         : log_(log), onShowDid_(std::move(onShowDid)) {}
     void create(const SceneEvent&) override { log_.lines.push_back(sceneName + ".create"); }
@@ -24,7 +24,7 @@ public:
     }
     void destroy(const SceneEvent&) override { log_.lines.push_back(sceneName + ".destroy"); }
 
-private:
+  private:
     Log& log_;
     std::function<void(LoggingScene&, const SceneEvent&)> onShowDid_;
 };
@@ -35,9 +35,8 @@ struct SceneFixture : ::testing::Test {
     SceneManager& sm() { return *h.app().scenes; }
     void add(const std::string& name,
              std::function<void(LoggingScene&, const SceneEvent&)> onShowDid = {}) {
-        sm().registerScene(name, [this, onShowDid] {
-            return std::make_unique<LoggingScene>(log, onShowDid);
-        });
+        sm().registerScene(
+            name, [this, onShowDid] { return std::make_unique<LoggingScene>(log, onShowDid); });
     }
 };
 }  // namespace
@@ -52,9 +51,9 @@ TEST_F(SceneFixture, DissolveRunsThePhasesInOrderAndReleaseKeepsTheModule) {
     EXPECT_EQ(sm().sceneNameOf(SceneSlot::Current), "b");
     EXPECT_EQ(log.lines.back(), "b.show.will");
     h.waitMs(820);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.create", "a.show.will", "a.show.did",
-                                                   "a.hide.will", "b.create", "b.show.will",
-                                                   "a.hide.did", "b.show.did"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a.create", "a.show.will", "a.show.did", "a.hide.will",
+                                        "b.create", "b.show.will", "a.hide.did", "b.show.did"}));
     EXPECT_EQ(sm().sceneNameOf(SceneSlot::Previous), "a");
     sm().releaseScene("b");  // never the scene on show
     sm().releaseScene("a");
@@ -72,8 +71,8 @@ TEST_F(SceneFixture, RestartRunsHideAndShowWithoutCreate) {
     log.lines.clear();
     sm().restartScene();
     h.frames(1);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.hide.will", "a.hide.did", "a.show.will",
-                                                   "a.show.did"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a.hide.will", "a.hide.did", "a.show.will", "a.show.did"}));
 }
 
 TEST_F(SceneFixture, SwitchFromInsideATweenCompletion) {

@@ -15,12 +15,9 @@ TEST(StartUp, DeviceLanguageAndStoredPlayerChooseLangFontAndRange) {
         int player, range;
         std::string lang;
     } cases[] = {
-        {"de", {}, {}, 1, 1, 1, "de"},
-        {"fr", {}, {}, 1, 1, 1, "en"},
-        {"", {}, {}, 1, 1, 1, "en"},
-        {"de", 4, "en", 2, 4, 2, "en"},
-        {"en", 3, "de", 1, 3, 1, "de"},
-        {"de", 5, {}, 2, 5, 2, "de"},
+        {"de", {}, {}, 1, 1, 1, "de"},  {"fr", {}, {}, 1, 1, 1, "en"},
+        {"", {}, {}, 1, 1, 1, "en"},    {"de", 4, "en", 2, 4, 2, "en"},
+        {"en", 3, "de", 1, 3, 1, "de"}, {"de", 5, {}, 2, 5, 2, "de"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device + " " + std::to_string(c.storedPlayer.value_or(0)));
@@ -51,7 +48,8 @@ TEST(StartUp, DeviceLanguageAndStoredPlayerChooseLangFontAndRange) {
             EXPECT_TRUE(h.game().store.storeWasNew());
             EXPECT_EQ(h.md().activePlayer, 1);
             EXPECT_EQ(h.md().lang, c.lang);
-            EXPECT_EQ(h.md().fontName, c.lang == "de" ? "Comic Neue DE Bold" : "Comic Neue EN Bold");
+            EXPECT_EQ(h.md().fontName,
+                      c.lang == "de" ? "Comic Neue DE Bold" : "Comic Neue EN Bold");
             EXPECT_TRUE(h.md().activeScene);
             h.waitMs(1100);  // the default tree is written about a second after start-up
             EXPECT_TRUE(h.storedFile().is_object());
@@ -64,11 +62,11 @@ TEST(StartUp, LetterboxMetricsForWindowShapes) {
         int w, h;
         float leftX, topY;
     } cases[] = {
-        {1200, 800, 0, 0},        // 3:2 edge to edge
+        {1200, 800, 0, 0},         // 3:2 edge to edge
         {1920, 1080, -111.1f, 0},  // 16:9: more on the left and right
-        {1024, 768, 0, -50},      // 4:3: more at the top and bottom
+        {1024, 768, 0, -50},       // 4:3: more at the top and bottom
         {2520, 1080, -111.1f, 0},  // 21:9 is clamped to 16:9, black beyond
-        {1000, 1000, 0, -50},     // squarer than 4:3 is clamped to 4:3
+        {1000, 1000, 0, -50},      // squarer than 4:3 is clamped to 4:3
     };
     for (const auto& c : cases) {
         Harness h{HarnessOptions{.width = c.w, .height = c.h}};

@@ -86,17 +86,22 @@ int main(int argc, char** argv) {
     for (size_t i = first; i < lines.size(); ++i) {
         const Line& l = lines[i];
         const std::string& c = l.command;
-        if (c == "size" || c == "lang" || c == "seed") return fail(l, "must come before the first action");
+        if (c == "size" || c == "lang" || c == "seed")
+            return fail(l, "must come before the first action");
         if (c == "wait") {
             if (!numbers(l, 1, v) || v[0] < 0) return fail(l, "expected: wait MS");
             h.waitMs(v[0]);
         } else if (c == "tap" || c == "press" || c == "move" || c == "release") {
             if (!numbers(l, 2, v)) return fail(l, "expected: " + c + " X Y");
             const float x = float(v[0]), y = float(v[1]);
-            if (c == "tap") h.tap(x, y);
-            else if (c == "press") h.press(x, y), h.frames(1);
-            else if (c == "move") h.move(x, y), h.frames(1);
-            else h.release(x, y), h.frames(1);
+            if (c == "tap")
+                h.tap(x, y);
+            else if (c == "press")
+                h.press(x, y), h.frames(1);
+            else if (c == "move")
+                h.move(x, y), h.frames(1);
+            else
+                h.release(x, y), h.frames(1);
         } else if (c == "drag") {
             if (!numbers(l, 5, v)) return fail(l, "expected: drag X1 Y1 X2 Y2 MS");
             h.drag(float(v[0]), float(v[1]), float(v[2]), float(v[3]), v[4]);

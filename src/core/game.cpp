@@ -5,7 +5,8 @@
 namespace numbolo {
 
 Game::Game(App& a)
-    : app(a), store(a.folders.documents / "progress.json", [&a] { return a.now(); }),
+    : app(a),
+      store(a.folders.documents / "progress.json", [&a] { return a.now(); }),
       mydata(a, store) {
     // Opening the store belongs to the first load of mydata.
     store.open();
@@ -18,7 +19,9 @@ Game::Game(App& a)
     });
 }
 
-Game::~Game() { store.flush(); }
+Game::~Game() {
+    store.flush();
+}
 
 void startUp(Game& game, std::optional<uint64_t> fixedSeed) {
     App& app = game.app;

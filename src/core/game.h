@@ -19,7 +19,7 @@ struct Game {
     ProgressStore store;
     MyData mydata;
 
-private:
+  private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the app's hooks
 };
 

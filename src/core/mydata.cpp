@@ -66,7 +66,9 @@ CopyResult MyData::copyFile(const std::string& sourceName, Folder sourceFolder,
     return CopyResult::Copied;
 }
 
-void MyData::initializeAutoStore() { store.initializeAutoStore(); }
+void MyData::initializeAutoStore() {
+    store.initializeAutoStore();
+}
 
 void MyData::setAutoStoreReference(std::optional<int> range, std::optional<int> player) {
     ProgressRoot& root = store.root();
@@ -102,8 +104,12 @@ void MyData::playSound(SoundEntry& entry, bool voice, bool channel2) {
     numbolo::playSound(*app.audio, entry, soundOn, voice, channel2);
 }
 
-void MyData::fadeOutSound() { numbolo::fadeOutSound(*app.audio); }
+void MyData::fadeOutSound() {
+    numbolo::fadeOutSound(*app.audio);
+}
 
-void MyData::disposeAllSounds(SoundTable& table) { numbolo::disposeAllSounds(*app.audio, table); }
+void MyData::disposeAllSounds(SoundTable& table) {
+    numbolo::disposeAllSounds(*app.audio, table);
+}
 
 }  // namespace numbolo

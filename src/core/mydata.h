@@ -19,7 +19,7 @@ class App;
 enum class CopyResult { None, Exists, Failed, Copied };  // none, 1, false, 2
 
 class MyData {
-public:
+  public:
     MyData(App& app, ProgressStore& store);
 
     // Screen metrics (content units, y down).

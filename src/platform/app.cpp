@@ -37,19 +37,27 @@ App::App(AppOptions options) : options_(std::move(options)) {
         if (window_) {
             sdlRenderer_ = SDL_CreateRenderer(window_, -1,
                                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (!sdlRenderer_)
+                sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
         }
         if (sdlRenderer_)
             renderer_ = std::make_unique<Renderer>(sdlRenderer_, folders.resource, *fonts_);
     }
     metrics = ScreenMetrics::forWindow(w, h);
+    {
+        Bounds visible;
+        visible.add(metrics.leftX, metrics.topY);
+        visible.add(metrics.rightX, metrics.bottomY);
+        particles.setScreenBounds(visible);
+    }
 
     if (options_.headless)
         audio = std::make_unique<VirtualAudioMixer>(folders.resource);
     else
         audio = std::make_unique<SdlAudioMixer>(folders.resource);
 
+    physics = std::make_unique<PhysicsWorld>();
     stage = makeGroup();
     scenes = std::make_unique<SceneManager>(stage, tweens, events, [this] { return now(); });
     lastFrameMs_ = now();
@@ -58,7 +66,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
 App::~App() {
     suspend();
     scenes.reset();
+    trajectories.cancelAll();
+    particles.clearParticles();
+    physics.reset();
     renderer_.reset();
+    offscreen_.reset();
+    if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
+    if (offscreenSurface_) SDL_FreeSurface(offscreenSurface_);
     audio.reset();
     setTextMeasure(nullptr);
     fonts_.reset();
@@ -90,8 +104,12 @@ void App::pollOsEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: services.quitApp(); break;
-            case SDL_APP_WILLENTERBACKGROUND: suspend(); break;
+            case SDL_QUIT:
+                services.quitApp();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                suspend();
+                break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) suspend();
                 break;
@@ -141,11 +159,13 @@ void App::pollOsEvents() {
                     if (!ev.key.repeat) key("back", phase);
                 } else if (sym == SDLK_F11 && ev.type == SDL_KEYDOWN && window_) {
                     fullscreen_ = !fullscreen_;
-                    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                    SDL_SetWindowFullscreen(window_,
+                                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -195,8 +215,10 @@ void App::frame() {
     timers.update(t);
     for (auto& hook : timerHooks_) hook();
     tweens.update(t);
+    physics->step();
     for (auto& hook : physicsHooks_) hook();
     events.dispatchFrame(t);
+    trajectories.update(dt);
     for (auto& hook : frameHooks_) hook(dt);
     advanceSprites(dt);
     render();
@@ -220,21 +242,17 @@ int App::run() {
 }
 
 SDL_Surface* App::renderToSurface() {
-    const int w = metrics.windowWidth, h = metrics.windowHeight;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
-    if (!soft) {
-        SDL_FreeSurface(surface);
-        return nullptr;
+    if (!offscreen_) {
+        offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(
+            0, metrics.windowWidth, metrics.windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!offscreenSurface_) return nullptr;
+        offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
+        if (!offscreenRenderer_) return nullptr;
+        offscreen_ = std::make_unique<Renderer>(offscreenRenderer_, folders.resource, *fonts_);
     }
-    {
-        Renderer r(soft, folders.resource, *fonts_);
-        r.draw(*stage, metrics, clearColor);
-        SDL_RenderPresent(soft);
-    }
-    SDL_DestroyRenderer(soft);
-    return surface;
+    offscreen_->draw(*stage, metrics, clearColor);
+    SDL_RenderPresent(offscreenRenderer_);
+    return SDL_DuplicateSurface(offscreenSurface_);
 }
 
 bool App::saveShot(const std::filesystem::path& file) {

@@ -19,10 +19,13 @@
 #include "platform/events.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/screen_metrics.h"
 #include "platform/timer.h"
+#include "platform/trajectory.h"
 #include "platform/tween.h"
 
 namespace numbolo {
@@ -32,13 +35,13 @@ class Renderer;
 struct AppOptions {
     bool headless = false;  // no window, virtual clock, virtual mixer
     int windowWidth = 1200, windowHeight = 800;
-    std::string deviceLanguage;  // "" asks the desktop
+    std::string deviceLanguage;       // "" asks the desktop
     std::filesystem::path resources;  // "" finds them
     std::filesystem::path documents;  // "" finds them
 };
 
 class App {
-public:
+  public:
     explicit App(AppOptions options);
     ~App();
     App(const App&) = delete;
@@ -53,6 +56,9 @@ public:
     AppEvents events;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<AudioMixer> audio;
+    std::unique_ptr<PhysicsWorld> physics;  // stepped once per frame while started
+    TrajectoryMover trajectories;
+    ParticleKit particles;  // advanced by the screens that burst sparks
     RandomSource random;
     DeviceInfo device;
     DeviceServices services;
@@ -95,7 +101,7 @@ public:
     FontLibrary& fonts() { return *fonts_; }
     long long frameCount() const { return frames_; }
 
-private:
+  private:
     void pollOsEvents();
     void advanceSprites(double dtMs);
     void render();
@@ -106,6 +112,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    SDL_Surface* offscreenSurface_ = nullptr;  // the headless frame, kept between shots
+    SDL_Renderer* offscreenRenderer_ = nullptr;
+    std::unique_ptr<Renderer> offscreen_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> timerHooks_, suspendHooks_, physicsHooks_;
     std::vector<std::function<void(double)>> frameHooks_;

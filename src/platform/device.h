@@ -16,7 +16,7 @@ struct DeviceInfo {
 };
 
 class DeviceServices {
-public:
+  public:
     void hideStatusBar() {}  // a desktop window has none
     void keepAwake(bool on);
     void vibrateDevice() { ++vibrations_; }  // desktops cannot vibrate; counted for tests
@@ -24,7 +24,7 @@ public:
     bool quitRequested() const { return quitRequested_; }
     int vibrations() const { return vibrations_; }
 
-private:
+  private:
     bool quitRequested_ = false;
     int vibrations_ = 0;
 };

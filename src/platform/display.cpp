@@ -15,7 +15,9 @@ void detach(Node& child, std::vector<NodePtr>& siblings) {
 }
 }  // namespace
 
-void Node::insert(const NodePtr& child) { insertAt(children_.size() + 1, child); }
+void Node::insert(const NodePtr& child) {
+    insertAt(children_.size() + 1, child);
+}
 
 void Node::insertAt(size_t index, const NodePtr& child) {
     if (!child || child.get() == this) return;
@@ -162,7 +164,9 @@ void Node::pauseSprite() {
     if (sprite) sprite->playing = false;
 }
 
-int Node::currentFrame() const { return frame; }
+int Node::currentFrame() const {
+    return frame;
+}
 
 ListenerId Node::addSpriteLoopListener(std::function<void()> fn) {
     if (!sprite) return 0;
@@ -206,8 +210,7 @@ NodePtr makeImage(const NodePtr& parent, const std::string& path, float w, float
     return attach(parent, n);
 }
 
-NodePtr makeAtlasImage(const NodePtr& parent, const AtlasPtr& atlas, int frame, float w,
-                       float h) {
+NodePtr makeAtlasImage(const NodePtr& parent, const AtlasPtr& atlas, int frame, float w, float h) {
     auto n = std::make_shared<Node>(NodeKind::Image);
     n->atlas = atlas;
     n->frame = frame;
@@ -275,7 +278,9 @@ void destroyTree(const NodePtr& node) {
     node->clearChildren();
 }
 
-void setTextMeasure(TextMeasure measure) { textMeasure = std::move(measure); }
+void setTextMeasure(TextMeasure measure) {
+    textMeasure = std::move(measure);
+}
 
 Point measureText(const TextStyle& style) {
     if (textMeasure) return textMeasure(style);

@@ -65,8 +65,8 @@ struct SpriteSequence {
 // An animated sprite's state; advanced once per frame by the app.
 struct SpriteState {
     std::vector<SpriteSequence> sequences;
-    int sequence = -1;  // index into sequences
-    int frameIndex = 0; // index into the sequence's frames
+    int sequence = -1;   // index into sequences
+    int frameIndex = 0;  // index into the sequence's frames
     bool playing = false;
     double elapsedMs = 0;
     int loopsDone = 0;
@@ -94,7 +94,7 @@ struct ShapeStyle {
 };
 
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     explicit Node(NodeKind kind) : kind(kind) {}
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -111,13 +111,13 @@ public:
     bool isVisible = true;
     float width = 0, height = 0;  // drawing size of leaves
 
-    ShapeStyle shape;                    // Rect, Ellipse, Polyline (stroke)
-    std::vector<Point> points;           // Polyline, in local units
-    TextStyle text;                      // Text
-    std::string imagePath;               // Image: file relative to the resource folder
-    AtlasPtr atlas;                      // Image from a sheet
-    int frame = 0;                       // frame number in atlas (0: whole file)
-    std::unique_ptr<SpriteState> sprite; // set for animated sprites
+    ShapeStyle shape;                     // Rect, Ellipse, Polyline (stroke)
+    std::vector<Point> points;            // Polyline, in local units
+    TextStyle text;                       // Text
+    std::string imagePath;                // Image: file relative to the resource folder
+    AtlasPtr atlas;                       // Image from a sheet
+    int frame = 0;                        // frame number in atlas (0: whole file)
+    std::unique_ptr<SpriteState> sprite;  // set for animated sprites
 
     int bodyId = -1;  // physics body bound to this node, or -1
 
@@ -157,7 +157,7 @@ public:
 
     bool destroyed = false;  // set when its owning tree is torn down
 
-private:
+  private:
     friend class DisplayList;
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
@@ -166,7 +166,7 @@ private:
 
 // A weak handle: every operation through it is harmless once the node is gone.
 class NodeRef {
-public:
+  public:
     NodeRef() = default;
     NodeRef(const NodePtr& node) : node_(node) {}  // NOLINT: implicit on purpose
     NodePtr lock() const {
@@ -177,18 +177,16 @@ public:
     void reset() { node_.reset(); }
     bool operator==(const NodeRef& o) const { return lock() == o.lock(); }
 
-private:
+  private:
     std::weak_ptr<Node> node_;
 };
 
 // Factories. Sizes are drawing sizes in content units.
 NodePtr makeGroup(const NodePtr& parent = nullptr);
-NodePtr makeRect(const NodePtr& parent, float x, float y, float w, float h,
-                 float cornerRadius = 0);
+NodePtr makeRect(const NodePtr& parent, float x, float y, float w, float h, float cornerRadius = 0);
 NodePtr makeEllipse(const NodePtr& parent, float x, float y, float w, float h);
 NodePtr makeImage(const NodePtr& parent, const std::string& path, float w, float h);
-NodePtr makeAtlasImage(const NodePtr& parent, const AtlasPtr& atlas, int frame, float w,
-                       float h);
+NodePtr makeAtlasImage(const NodePtr& parent, const AtlasPtr& atlas, int frame, float w, float h);
 NodePtr makeSprite(const NodePtr& parent, const AtlasPtr& atlas,
                    std::vector<SpriteSequence> sequences, float w, float h);
 NodePtr makeText(const NodePtr& parent, const std::string& text, float x, float y,

@@ -76,7 +76,9 @@ void AppEvents::captureTouch(const NodePtr& node, int touchId) {
         capture_.erase(touchId);
 }
 
-void AppEvents::releaseCapture(int touchId) { capture_.erase(touchId); }
+void AppEvents::releaseCapture(int touchId) {
+    capture_.erase(touchId);
+}
 
 bool AppEvents::hitTest(const NodePtr& node, const TouchEvent& event) {
     if (!node->isVisible || node->destroyed) return false;

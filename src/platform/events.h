@@ -23,7 +23,7 @@ struct AppEvent {
 };
 
 class AppEvents {
-public:
+  public:
     ListenerId addFrameListener(std::function<void(double nowMs)> fn);
     void removeFrameListener(ListenerId id);
     ListenerId addKeyListener(std::function<bool(const KeyEvent&)> fn);
@@ -44,10 +44,11 @@ public:
 
     // While set, touches reach only this subtree (a modal overlay).
     void setModalRoot(const NodePtr& node) { modalRoot_ = node; }
+    NodePtr modalRoot() const { return modalRoot_.lock(); }
     // While true, touches go nowhere (a scene transition runs).
     void setTouchesBlocked(bool blocked) { touchesBlocked_ = blocked; }
 
-private:
+  private:
     template <class F>
     struct Listener {
         ListenerId id;

@@ -12,7 +12,7 @@
 namespace numbolo {
 
 class FontLibrary {
-public:
+  public:
     explicit FontLibrary(std::filesystem::path fontFolder);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -22,7 +22,7 @@ public:
     // Size in content units of a text at its font size (one unit = one pixel at scale 1).
     Point measure(const TextStyle& style);
 
-private:
+  private:
     std::filesystem::path fileFor(const std::string& name) const;
     std::filesystem::path folder_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -34,9 +34,12 @@ struct Transform {
 
     Point apply(float px, float py) const { return {a * px + c * py + tx, b * px + d * py + ty}; }
     Transform then(const Transform& outer) const {  // this first, then outer
-        return {outer.a * a + outer.c * b, outer.b * a + outer.d * b,
-                outer.a * c + outer.c * d, outer.b * c + outer.d * d,
-                outer.a * tx + outer.c * ty + outer.tx, outer.b * tx + outer.d * ty + outer.ty};
+        return {outer.a * a + outer.c * b,
+                outer.b * a + outer.d * b,
+                outer.a * c + outer.c * d,
+                outer.b * c + outer.d * d,
+                outer.a * tx + outer.c * ty + outer.tx,
+                outer.b * tx + outer.d * ty + outer.ty};
     }
     std::optional<Transform> inverse() const;
     static Transform translate(float x, float y) { return {1, 0, 0, 1, x, y}; }

@@ -7,7 +7,7 @@
 namespace numbolo {
 
 class RandomSource {
-public:
+  public:
     void seedRandom(uint64_t seed) { engine_.seed(seed); }
     // Uniform integer from lo to hi, both included (hi < lo gives lo).
     int randomInt(int lo, int hi) {
@@ -17,7 +17,7 @@ public:
     // Uniform real in [0, 1).
     double randomReal() { return std::uniform_real_distribution<double>(0, 1)(engine_); }
 
-private:
+  private:
     std::mt19937_64 engine_{1};
 };
 

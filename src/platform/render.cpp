@@ -24,7 +24,8 @@ std::vector<Point> roundedOutline(float w, float h, float radius, float inset) {
     float r = std::max(0.f, std::min({radius - inset, (x1 - x0) / 2, (y1 - y0) / 2}));
     if (r <= 0.5f) return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     const int steps = 8;
-    const Point centres[4] = {{x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}};
+    const Point centres[4] = {
+        {x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}};
     for (int c = 0; c < 4; ++c) {
         const float start = float(M_PI) * (-0.5f + 0.5f * float(c));
         for (int i = 0; i <= steps; ++i) {
@@ -79,8 +80,9 @@ const Renderer::Texture& Renderer::texture(const std::string& path) {
 
 Renderer::TextTexture* Renderer::textTexture(const TextStyle& style, Color color, int px) {
     std::string key = style.fontName + "|" + std::to_string(px) + "|" +
-                      std::to_string(int(color.r * 255)) + "," + std::to_string(int(color.g * 255)) +
-                      "," + std::to_string(int(color.b * 255)) + "|" + style.text;
+                      std::to_string(int(color.r * 255)) + "," +
+                      std::to_string(int(color.g * 255)) + "," +
+                      std::to_string(int(color.b * 255)) + "|" + style.text;
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.used = true;
@@ -148,10 +150,18 @@ void Renderer::drawNode(const Node& node, const Transform& parent, float parentA
             for (auto& child : node.children()) drawNode(*child, t, alpha);
             break;
         case NodeKind::Rect:
-        case NodeKind::Ellipse: drawShape(node, t, alpha); break;
-        case NodeKind::Image: drawImage(node, t, alpha); break;
-        case NodeKind::Text: drawText(node, t, alpha); break;
-        case NodeKind::Polyline: drawPolyline(node, t, alpha); break;
+        case NodeKind::Ellipse:
+            drawShape(node, t, alpha);
+            break;
+        case NodeKind::Image:
+            drawImage(node, t, alpha);
+            break;
+        case NodeKind::Text:
+            drawText(node, t, alpha);
+            break;
+        case NodeKind::Polyline:
+            drawPolyline(node, t, alpha);
+            break;
     }
 }
 
@@ -183,8 +193,10 @@ void Renderer::strokePolygon(const std::vector<Point>& outer, const std::vector<
     std::vector<SDL_Vertex> v;
     for (size_t i = 0; i < outer.size(); ++i) {
         const size_t j = (i + 1) % outer.size();
-        SDL_Vertex a{{outer[i].x, outer[i].y}, color, {0, 0}}, b{{outer[j].x, outer[j].y}, color, {0, 0}};
-        SDL_Vertex c{{inner[i].x, inner[i].y}, color, {0, 0}}, d{{inner[j].x, inner[j].y}, color, {0, 0}};
+        SDL_Vertex a{{outer[i].x, outer[i].y}, color, {0, 0}},
+            b{{outer[j].x, outer[j].y}, color, {0, 0}};
+        SDL_Vertex c{{inner[i].x, inner[i].y}, color, {0, 0}},
+            d{{inner[j].x, inner[j].y}, color, {0, 0}};
         v.insert(v.end(), {a, b, c, b, d, c});
     }
     SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
@@ -206,13 +218,23 @@ void Renderer::drawShape(const Node& node, const Transform& t, float alpha) {
     for (auto& p : local) {
         float k = 0;
         switch (s.gradientDirection) {
-            case 1: k = h > 0 ? 1 - p.y / h : 0; break;  // fill at the bottom, second at the top
-            case 2: k = h > 0 ? p.y / h : 0; break;      // fill at the top, second at the bottom
-            case 3: k = w > 0 ? 1 - p.x / w : 0; break;  // fill at the right, second at the left
-            case 4: k = w > 0 ? p.x / w : 0; break;      // fill at the left, second at the right
-            default: break;
+            case 1:
+                k = h > 0 ? 1 - p.y / h : 0;
+                break;  // fill at the bottom, second at the top
+            case 2:
+                k = h > 0 ? p.y / h : 0;
+                break;  // fill at the top, second at the bottom
+            case 3:
+                k = w > 0 ? 1 - p.x / w : 0;
+                break;  // fill at the right, second at the left
+            case 4:
+                k = w > 0 ? p.x / w : 0;
+                break;  // fill at the left, second at the right
+            default:
+                break;
         }
-        colors.push_back(toSdl(s.gradientDirection == 0 ? s.fill : lerp(s.fill, s.fill2, k), alpha));
+        colors.push_back(
+            toSdl(s.gradientDirection == 0 ? s.fill : lerp(s.fill, s.fill2, k), alpha));
     }
     if (s.fill.a > 0 || (s.gradientDirection != 0 && s.fill2.a > 0))
         fillPolygon(toDevice(local), colors);
@@ -230,13 +252,15 @@ void Renderer::drawImage(const Node& node, const Transform& t, float alpha) {
         const FrameRect* f = node.atlas->frame(node.frame);
         if (!f) return;
         const float d = tex.density;
-        sx = float(f->x) * d, sy = float(f->y) * d, sw = float(f->width) * d, sh = float(f->height) * d;
+        sx = float(f->x) * d, sy = float(f->y) * d, sw = float(f->width) * d,
+        sh = float(f->height) * d;
     }
     const float u0 = sx / float(tex.width), v0 = sy / float(tex.height);
     const float u1 = (sx + sw) / float(tex.width), v1 = (sy + sh) / float(tex.height);
-    const SDL_Color c = toSdl({1, 1, 1, 1}, alpha);
-    const Point p0 = t.apply(0, 0), p1 = t.apply(node.width, 0), p2 = t.apply(node.width, node.height),
-                p3 = t.apply(0, node.height);
+    // An image's fill colour tints it (white by default: no tint).
+    const SDL_Color c = toSdl(node.shape.fill, alpha);
+    const Point p0 = t.apply(0, 0), p1 = t.apply(node.width, 0),
+                p2 = t.apply(node.width, node.height), p3 = t.apply(0, node.height);
     SDL_Vertex v[4] = {{{p0.x, p0.y}, c, {u0, v0}},
                        {{p1.x, p1.y}, c, {u1, v0}},
                        {{p2.x, p2.y}, c, {u1, v1}},
@@ -283,10 +307,12 @@ void Renderer::drawPolyline(const Node& node, const Transform& t, float alpha) {
         const float len = std::hypot(dx, dy);
         if (len <= 0) continue;
         const float nx = -dy / len * half, ny = dx / len * half;
-        const Point a = t.apply(pts[i].x + nx, pts[i].y + ny), b = t.apply(pts[i + 1].x + nx, pts[i + 1].y + ny);
-        const Point cc = t.apply(pts[i].x - nx, pts[i].y - ny), d = t.apply(pts[i + 1].x - nx, pts[i + 1].y - ny);
-        SDL_Vertex va{{a.x, a.y}, c, {0, 0}}, vb{{b.x, b.y}, c, {0, 0}}, vc{{cc.x, cc.y}, c, {0, 0}},
-            vd{{d.x, d.y}, c, {0, 0}};
+        const Point a = t.apply(pts[i].x + nx, pts[i].y + ny),
+                    b = t.apply(pts[i + 1].x + nx, pts[i + 1].y + ny);
+        const Point cc = t.apply(pts[i].x - nx, pts[i].y - ny),
+                    d = t.apply(pts[i + 1].x - nx, pts[i + 1].y - ny);
+        SDL_Vertex va{{a.x, a.y}, c, {0, 0}}, vb{{b.x, b.y}, c, {0, 0}},
+            vc{{cc.x, cc.y}, c, {0, 0}}, vd{{d.x, d.y}, c, {0, 0}};
         v.insert(v.end(), {va, vb, vc, vb, vd, vc});
     }
     if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);

@@ -15,7 +15,7 @@
 namespace numbolo {
 
 class Renderer {
-public:
+  public:
     Renderer(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -24,7 +24,7 @@ public:
     void draw(const Node& root, const ScreenMetrics& metrics, Color clear);
     void dropUnusedText();  // frees text textures not drawn since the last call
 
-private:
+  private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

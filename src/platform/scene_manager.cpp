@@ -28,7 +28,9 @@ void SceneManager::switchScene(const std::string& name, SceneEffect effect, int 
     pending_.push_back({Pending::Switch, name, effect, durationMs});
 }
 
-void SceneManager::restartScene() { pending_.push_back({Pending::Restart}); }
+void SceneManager::restartScene() {
+    pending_.push_back({Pending::Restart});
+}
 
 void SceneManager::openOverlay(const std::string& name, bool modal, SceneEffect effect,
                                int durationMs, nlohmann::json params) {
@@ -45,9 +47,12 @@ void SceneManager::closeOverlay(SceneEffect effect, int durationMs) {
 
 std::string SceneManager::sceneNameOf(SceneSlot slot) const {
     switch (slot) {
-        case SceneSlot::Current: return current_;
-        case SceneSlot::Previous: return previous_;
-        case SceneSlot::Overlay: return overlayClosing_ ? std::string() : overlay_;
+        case SceneSlot::Current:
+            return current_;
+        case SceneSlot::Previous:
+            return previous_;
+        case SceneSlot::Overlay:
+            return overlayClosing_ ? std::string() : overlay_;
     }
     return {};
 }
@@ -83,10 +88,18 @@ void SceneManager::processPending() {
         pending_.clear();
         for (auto& p : work) {
             switch (p.kind) {
-                case Pending::Switch: doSwitch(p); break;
-                case Pending::Restart: doRestart(); break;
-                case Pending::Overlay: doOverlay(p); break;
-                case Pending::CloseOverlay: doCloseOverlay(p); break;
+                case Pending::Switch:
+                    doSwitch(p);
+                    break;
+                case Pending::Restart:
+                    doRestart();
+                    break;
+                case Pending::Overlay:
+                    doOverlay(p);
+                    break;
+                case Pending::CloseOverlay:
+                    doCloseOverlay(p);
+                    break;
             }
         }
     }

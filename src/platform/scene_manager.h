@@ -5,9 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/display.h"
 
@@ -24,7 +23,7 @@ struct SceneEvent {
 
 // A screen. Modules stay loaded for the whole run; views do not.
 class Scene {
-public:
+  public:
     virtual ~Scene() = default;
     virtual void create(const SceneEvent&) {}
     virtual void show(const SceneEvent&) {}
@@ -42,9 +41,8 @@ class Tweener;
 class AppEvents;
 
 class SceneManager {
-public:
-    SceneManager(NodePtr stage, Tweener& tweens, AppEvents& events,
-                 std::function<double()> nowMs);
+  public:
+    SceneManager(NodePtr stage, Tweener& tweens, AppEvents& events, std::function<double()> nowMs);
 
     void registerScene(const std::string& name, SceneFactory factory);
     bool hasScene(const std::string& name) const { return factories_.count(name) > 0; }
@@ -66,7 +64,7 @@ public:
 
     void processPending();  // the frame's "posted callbacks" stage
 
-private:
+  private:
     struct Pending {
         enum Kind { Switch, Restart, Overlay, CloseOverlay } kind;
         std::string name;

@@ -9,9 +9,9 @@ namespace numbolo {
 
 struct ScreenMetrics {
     static constexpr float contentWidth = 1200, contentHeight = 800;
-    int windowWidth = 1200, windowHeight = 800;  // device pixels
-    float scale = 1;                             // device pixels per content unit
-    float offsetX = 0, offsetY = 0;              // device position of content (0, 0)
+    int windowWidth = 1200, windowHeight = 800;               // device pixels
+    float scale = 1;                                          // device pixels per content unit
+    float offsetX = 0, offsetY = 0;                           // device position of content (0, 0)
     float leftX = 0, rightX = 1200, topY = 0, bottomY = 800;  // visible edges, content units
 
     static ScreenMetrics forWindow(int w, int h) {

@@ -31,7 +31,8 @@ void TimerService::update(double nowMs) {
     for (;;) {
         auto due = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (!it->dead && it->id < firstNew && it->dueMs <= nowMs && (due == timers_.end() || it->dueMs < due->dueMs))
+            if (!it->dead && it->id < firstNew && it->dueMs <= nowMs &&
+                (due == timers_.end() || it->dueMs < due->dueMs))
                 due = it;
         if (due == timers_.end()) break;
         due->dead = true;

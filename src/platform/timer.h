@@ -9,14 +9,14 @@ namespace numbolo {
 using TimerId = int;
 
 class TimerService {
-public:
+  public:
     TimerId start(double nowMs, int delayMs, std::function<void()> fn);
     void stop(TimerId id);  // harmless once fired
     void stopAll();
     bool pending(TimerId id) const;
     void update(double nowMs);
 
-private:
+  private:
     struct Timer {
         TimerId id;
         double dueMs;

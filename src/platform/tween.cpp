@@ -18,16 +18,24 @@ float bounceOut(float t) {
 float ease(Easing easing, float t) {
     t = std::clamp(t, 0.f, 1.f);
     switch (easing) {
-        case Easing::Linear: return t;
-        case Easing::BounceOut: return bounceOut(t);
-        case Easing::CubicOut: return 1 - std::pow(1 - t, 3.f);
-        case Easing::CubicIn: return t * t * t;
+        case Easing::Linear:
+            return t;
+        case Easing::BounceOut:
+            return bounceOut(t);
+        case Easing::CubicOut:
+            return 1 - std::pow(1 - t, 3.f);
+        case Easing::CubicIn:
+            return t * t * t;
         case Easing::CubicInOut:
             return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
-        case Easing::SineInOut: return -(std::cos(float(M_PI) * t) - 1) / 2;
-        case Easing::QuadOut: return 1 - (1 - t) * (1 - t);
-        case Easing::QuadInOut: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
-        case Easing::ThereAndBack: return t < 0.5f ? 2 * t : 2 - 2 * t;
+        case Easing::SineInOut:
+            return -(std::cos(float(M_PI) * t) - 1) / 2;
+        case Easing::QuadOut:
+            return 1 - (1 - t) * (1 - t);
+        case Easing::QuadInOut:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+        case Easing::ThereAndBack:
+            return t < 0.5f ? 2 * t : 2 - 2 * t;
     }
     return t;
 }

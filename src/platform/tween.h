@@ -9,8 +9,17 @@
 
 namespace numbolo {
 
-enum class Easing { Linear, BounceOut, CubicOut, CubicIn, CubicInOut, SineInOut, QuadOut,
-                    QuadInOut, ThereAndBack };
+enum class Easing {
+    Linear,
+    BounceOut,
+    CubicOut,
+    CubicIn,
+    CubicInOut,
+    SineInOut,
+    QuadOut,
+    QuadInOut,
+    ThereAndBack
+};
 
 float ease(Easing easing, float t);  // t in 0..1
 
@@ -27,7 +36,7 @@ struct TweenParams {
 using TweenId = int;
 
 class Tweener {
-public:
+  public:
     static constexpr int defaultDuration = 500;
 
     TweenId animateTo(const NodePtr& node, TweenParams params, double nowMs);
@@ -41,7 +50,7 @@ public:
 
     void update(double nowMs);
 
-private:
+  private:
     struct Prop {
         float* value = nullptr;
         float from = 0, to = 0, target = 0;

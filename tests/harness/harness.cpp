@@ -24,12 +24,18 @@ std::filesystem::path freshTempDir() {
 
 const char* kindName(NodeKind k) {
     switch (k) {
-        case NodeKind::Group: return "group";
-        case NodeKind::Rect: return "rect";
-        case NodeKind::Ellipse: return "ellipse";
-        case NodeKind::Image: return "image";
-        case NodeKind::Text: return "text";
-        case NodeKind::Polyline: return "polyline";
+        case NodeKind::Group:
+            return "group";
+        case NodeKind::Rect:
+            return "rect";
+        case NodeKind::Ellipse:
+            return "ellipse";
+        case NodeKind::Image:
+            return "image";
+        case NodeKind::Text:
+            return "text";
+        case NodeKind::Polyline:
+            return "polyline";
     }
     return "";
 }
@@ -77,7 +83,9 @@ Harness::~Harness() {
     }
 }
 
-void Harness::startUp() { numbolo::startUp(*game_, options_.seed); }
+void Harness::startUp() {
+    numbolo::startUp(*game_, options_.seed);
+}
 
 void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) app_->frame();
@@ -88,9 +96,15 @@ void Harness::waitMs(double ms) {
     while (app_->now() < end - 1e-6) app_->frame();
 }
 
-void Harness::press(float x, float y) { app_->touch(TouchPhase::Began, x, y); }
-void Harness::move(float x, float y) { app_->touch(TouchPhase::Moved, x, y); }
-void Harness::release(float x, float y) { app_->touch(TouchPhase::Ended, x, y); }
+void Harness::press(float x, float y) {
+    app_->touch(TouchPhase::Began, x, y);
+}
+void Harness::move(float x, float y) {
+    app_->touch(TouchPhase::Moved, x, y);
+}
+void Harness::release(float x, float y) {
+    app_->touch(TouchPhase::Ended, x, y);
+}
 
 void Harness::tap(float x, float y) {
     press(x, y);
@@ -117,7 +131,9 @@ void Harness::back() {
     frames(1);
 }
 
-bool Harness::shot(const std::filesystem::path& png) { return app_->saveShot(png); }
+bool Harness::shot(const std::filesystem::path& png) {
+    return app_->saveShot(png);
+}
 
 nlohmann::json Harness::storedFile() const {
     std::ifstream in(dataDir_ / "progress.json");

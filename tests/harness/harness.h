@@ -4,9 +4,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/game.h"
 
@@ -16,13 +15,13 @@ struct HarnessOptions {
     int width = 1200, height = 800;
     std::string lang = "de";  // the device language
     uint64_t seed = 1;
-    std::filesystem::path dataDir;  // "" makes a fresh temporary folder
+    std::filesystem::path dataDir;    // "" makes a fresh temporary folder
     std::filesystem::path resources;  // "" uses the built resources
-    bool start = true;  // run start-up (else the test builds its own screen)
+    bool start = true;                // run start-up (else the test builds its own screen)
 };
 
 class Harness {
-public:
+  public:
     explicit Harness(HarnessOptions options = {});
     ~Harness();
 
@@ -45,7 +44,7 @@ public:
     nlohmann::json state();
     nlohmann::json storedFile() const;  // progress.json as on disk, or null
 
-private:
+  private:
     HarnessOptions options_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
