@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "core/mydata.h"
+#include "core/numberBoard.h"
 #include "core/progress.h"
 #include "platform/app.h"
+#include "platform/level_loader.h"
+#include "platform/photo_picker.h"
 
 namespace numbolo {
 
@@ -18,6 +21,10 @@ struct Game {
     App& app;
     ProgressStore store;
     MyData mydata;
+    LevelLoader loader{app};
+    PhotoPicker photos{app};
+    // The guide; made by start-up once the language is known, so her voices load in it.
+    std::unique_ptr<NumberBoard> numberBoard;
 
   private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the app's hooks

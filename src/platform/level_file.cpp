@@ -307,7 +307,7 @@ SheetPlan readSheet(const json& j) {
     read(j, "height", s.height);
     if (const json* frames = member(j, "frames"); frames != nullptr && frames->is_array()) {
         for (const json& f : *frames) {
-            SheetFrame frame;  // a malformed entry still holds its place in the numbering
+            PlannedFrame frame;  // a malformed entry still holds its place in the numbering
             read(f, "source", frame.source);
             read(f, "width", frame.width);
             read(f, "height", frame.height);

@@ -220,7 +220,7 @@ struct AssetEntry {
     std::optional<PhysicsSettings> physics;
 };
 
-struct SheetFrame {
+struct PlannedFrame {
     std::string source;  // name of the drawing the frame is made from
     int width = 0;
     int height = 0;
@@ -230,7 +230,7 @@ struct SheetPlan {
     std::string image;
     int width = 0;
     int height = 0;
-    std::vector<SheetFrame> frames;  // frame k is frames[k - 1]
+    std::vector<PlannedFrame> frames;  // frame k is frames[k - 1]
 
     int frameCount() const { return static_cast<int>(frames.size()); }
 };

@@ -1,0 +1,59 @@
+// Picking a picture for a player: on a desktop the file chooser of the desktop (zenity), run as
+// a child process with an argument array (never a shell) and watched from the frame loop, so the
+// game keeps running while it is open. A picked file is accepted only when it is a regular file
+// of at most 50 MB that decodes to at most 40 megapixels; anything else counts as no photo.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace numbolo {
+
+class App;
+
+struct PickedPhoto {
+    std::filesystem::path file;  // absolute: makeImage draws it as it stands
+    int width = 0, height = 0;   // pixels
+};
+
+// The answer of the picker: none when the child cancelled or the picture was refused.
+using PhotoCallback = std::function<void(std::optional<PickedPhoto>)>;
+// Stands in for the file chooser (tests): returns the chosen file, or none for a cancel.
+using FakeChooser = std::function<std::optional<std::filesystem::path>()>;
+
+inline constexpr std::uintmax_t kMaxPhotoBytes = 50ull * 1024 * 1024;
+inline constexpr std::uint64_t kMaxPhotoPixels = 40'000'000;
+
+// Checks and decodes a picture file; none when it is refused.
+std::optional<PickedPhoto> acceptPhoto(const std::filesystem::path& file);
+
+class PhotoPicker {
+  public:
+    explicit PhotoPicker(App& app);
+    ~PhotoPicker();  // a chooser still open is closed
+    PhotoPicker(const PhotoPicker&) = delete;
+    PhotoPicker& operator=(const PhotoPicker&) = delete;
+
+    // True with a fake, or when zenity is on the PATH and a display is there to show it on.
+    bool canPickPhotos() const;
+    // Opens the chooser; the callback comes through the frame loop once it closes. A pick while
+    // one is open is answered with none at once.
+    void pickPhoto(PhotoCallback callback);
+    bool picking() const;
+
+    void useFake(FakeChooser fake) { fake_ = std::move(fake); }
+
+  private:
+    struct Child;
+    App& app_;
+    FakeChooser fake_;
+    std::shared_ptr<Child> child_;
+};
+
+}  // namespace numbolo

@@ -1,0 +1,7 @@
+// Leaks inside system libraries that the desktop stack keeps for the life of the process are
+// not ours: the leak checker skips them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libX11.so\n";
+}
