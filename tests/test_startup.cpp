@@ -51,7 +51,9 @@ TEST(StartUp, DeviceLanguageAndStoredPlayerChooseLangFontAndRange) {
             EXPECT_EQ(h.md().fontName,
                       c.lang == "de" ? "Comic Neue DE Bold" : "Comic Neue EN Bold");
             EXPECT_TRUE(h.md().activeScene);
-            h.waitMs(1100);  // the default tree is written about a second after start-up
+            // The defaults are written about a second after the last change of the burst: the
+            // title, prepared 700 ms into the splash, fills in every player's language.
+            h.waitMs(1800);
             EXPECT_TRUE(h.storedFile().is_object());
         }
     }

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/numberBoard.h"
+#include "frontend/configuration.h"
+#include "frontend/information.h"
+#include "frontend/sceneMenu.h"
+#include "harness/harness.h"
+#include "platform/dialog.h"
+
+namespace numbolo {
+namespace {
+
+NodePtr findNode(const NodePtr& root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    for (const NodePtr& child : root->children())
+        if (NodePtr n = findNode(child, name)) return n;
+    return nullptr;
+}
+
+std::string current(Harness& h) {
+    return h.app().scenes->sceneNameOf(SceneSlot::Current);
+}
+
+// Opens a screen straight from the title, as the title's controls would, and waits until it
+// takes touches.
+void openScreen(Harness& h, const std::string& name, const std::string& menu = "menu1") {
+    for (int i = 0; i < 20 && current(h) != "sceneTitle"; ++i) h.waitMs(500);  // past the splash
+    h.md().whichMenu = menu;
+    h.app().scenes->switchScene(name);
+    h.waitMs(700);
+    ASSERT_EQ(current(h), name);
+}
+
+NodePtr viewOf(Harness& h, const std::string& name) {
+    return h.app().scenes->scene(name)->view;
+}
+
+TEST(MenuCards, CountsAndLocksFollowTheStoredLevels) {
+    struct Case {
+        const char* what;
+        bool gameMenu;
+        int range;
+        std::vector<int> levels;  // exercises 1..8
+        std::vector<bool> locked;
+    };
+    const std::vector<Case> cases = {
+        {"new player, exercises", false, 1, {1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 1}},
+        {"new player, range 2", false, 2, {1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 1, 1}},
+        {"open exercises", false, 1, {4, 1, 0, 2, 0, 0, 0, 0}, {0, 0, 1, 0, 1, 1, 1}},
+        {"new player, games", true, 1, {1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}},
+        {"range 1 ignores exercise 8", true, 1, {2, 2, 2, 2, 2, 2, 2, 0}, {0, 0, 0, 1, 1}},
+        {"range 1 all at 3", true, 1, {3, 3, 3, 3, 3, 3, 4, 0}, {0, 0, 0, 0, 0}},
+        {"range 2 exercise 8 at 1", true, 2, {4, 4, 4, 4, 4, 4, 4, 1}, {0, 1, 1, 1, 1}},
+        {"range 2 all at 2", true, 2, {2, 2, 2, 2, 2, 2, 2, 2}, {0, 0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        RangeRecord data;
+        for (int e = 1; e <= 8; ++e) data.exercise(e).level = c.levels[size_t(e - 1)];
+        const MenuCards cards = menuCards(c.gameMenu, c.range, data);
+        EXPECT_EQ(cards.count, int(c.locked.size())) << c.what;
+        EXPECT_EQ(cards.locked, c.locked) << c.what;
+    }
+}
+
+TEST(Menu, CardsShowTitlesPicturesAwardsAndCurtains) {
+    Harness h;
+    h.md().dataPlayer->num_range = 2;
+    h.md().setAutoStoreReference(2);
+    h.md().data->exercise(1).level = 4;
+    h.md().data->exercise(2).level = 2;
+    openScreen(h, "sceneMenu");
+    h.shot("/tmp/menu/menu1.png");
+    NodePtr view = viewOf(h, "sceneMenu");
+    ASSERT_TRUE(findNode(view, "card8"));
+    EXPECT_FALSE(findNode(view, "card9"));
+    EXPECT_TRUE(findNode(findNode(view, "card8"), "menu5")) << "card 8 borrows picture 5";
+    // badges: level 4 all won, level 2 one won, level 0 none
+    const std::vector<std::pair<int, std::vector<const char*>>> badges = {
+        {1, {"award_done1", "award_done2", "award_done3"}},
+        {2, {"award_done1", "award2", "award3"}},
+        {3, {"award1", "award2", "award3"}}};
+    for (const auto& [card, frames] : badges)
+        for (const char* f : frames)
+            EXPECT_TRUE(findNode(findNode(view, "card" + std::to_string(card)), f))
+                << card << " " << f;
+    EXPECT_FALSE(findNode(findNode(view, "card2"), "curtain_left"));
+    EXPECT_TRUE(findNode(findNode(view, "card3"), "curtain_left"));
+}
+
+// Card 1 centre on screen with the strip at rest at 0.
+constexpr float kCard1X = 310, kCard2X = 890, kCardY = 478;
+
+TEST(Menu, SwipeOnACardScrollsAndATapOpensIt) {
+    Harness h;
+    h.md().lastMenuPosX = 0;
+    openScreen(h, "sceneMenu");
+    auto* menu = static_cast<SceneMenu*>(h.app().scenes->scene("sceneMenu"));
+    h.drag(kCard1X + 100, kCardY, kCard1X - 50, kCardY, 300);
+    h.waitMs(1500);
+    EXPECT_EQ(current(h), "sceneMenu") << "a swipe opens nothing";
+    const float x = menu->pane()->scrollPanePosition().x;
+    EXPECT_LT(x, -20) << "the strip followed the finger";
+
+    // a wobble of 5 units or less is still a tap
+    h.press(kCard1X + x, kCardY);
+    h.move(kCard1X + x + 5, kCardY);
+    h.release(kCard1X + x + 5, kCardY);
+    h.waitMs(2000);
+    EXPECT_EQ(h.md().scene, 1);
+    EXPECT_FLOAT_EQ(h.md().lastMenuPosX, x) << "the strip's place is kept for the way back";
+    EXPECT_EQ(current(h), "scene1");
+}
+
+TEST(Menu, TouchesInTheFirstScrollDoNothing) {
+    Harness h;
+    h.waitMs(7000);
+    h.md().whichMenu = "menu1";
+    h.app().scenes->switchScene("sceneMenu");
+    h.frames(3);
+    h.tap(kCard1X, kCardY);
+    h.waitMs(2000);
+    EXPECT_EQ(current(h), "sceneMenu");
+}
+
+TEST(Menu, OnlyTheFirstCardOfAVisitCounts) {
+    Harness h;
+    h.md().data->exercise(2).level = 1;
+    openScreen(h, "sceneMenu");
+    h.tap(kCard1X, kCardY);
+    h.frames(5);
+    h.tap(kCard2X, kCardY);
+    EXPECT_EQ(h.md().scene, 1) << "the second card must not overwrite the choice";
+    h.waitMs(2000);
+    EXPECT_EQ(current(h), "scene1");
+}
+
+TEST(Menu, GuideTouchDuringThePulseLeavesTheNextScreensGuideAlone) {
+    Harness h;
+    openScreen(h, "sceneMenu");
+    NumberBoard& nb = *h.game().numberBoard;
+    NodePtr guide = nb.guide().group.lock();
+    ASSERT_TRUE(guide);
+    const Bounds b = guide->contentBounds();
+    h.tap(kCard1X, kCardY);
+    h.frames(5);
+    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    h.waitMs(2500);
+    ASSERT_EQ(current(h), "scene1");
+    EXPECT_FALSE(nb.guideBusy);
+    EXPECT_FALSE(h.md().buttyOnScreen) << "no dialog was opened over the exercise";
+}
+
+TEST(Menu, GameCardThreeStoresTwelve) {
+    Harness h;
+    for (int e = 1; e <= 8; ++e) h.md().data->exercise(e).level = 2;
+    openScreen(h, "sceneMenu", "menu2");
+    h.shot("/tmp/menu/menu2.png");
+    // card 3 is the second card to the right of card 2: scroll it into view first
+    h.drag(kCard2X + 200, kCardY, kCard2X - 400, kCardY, 400);
+    h.waitMs(1500);
+    SceneMenu* menu = static_cast<SceneMenu*>(h.app().scenes->scene("sceneMenu"));
+    const float x = menu->pane()->scrollPanePosition().x;
+    h.tap(kCard1X + 2 * 580 + x, kCardY);
+    h.frames(2);
+    EXPECT_EQ(h.md().scene, 12);
+}
+
+}  // namespace
+}  // namespace numbolo
+
+namespace numbolo {
+namespace {
+
+TEST(Settings, LanguageAndSoundRowsSwitchAndStore) {
+    Harness h;
+    openScreen(h, "configuration");
+    h.shot("/tmp/menu/config_de.png");
+    NodePtr view = viewOf(h, "configuration");
+    h.md().dataPlayer->soundOn = true;
+
+    h.tap(700, 250);  // the knob itself does nothing
+    h.waitMs(500);
+    EXPECT_EQ(h.md().lang, "de");
+
+    h.tap(900, 250);
+    h.tap(700, 250);  // the circle is on its way: this touch is ignored
+    h.waitMs(500);
+    EXPECT_EQ(h.md().lang, "en");
+    EXPECT_EQ(h.md().dataPlayer->language.get(), std::optional<std::string>("en"));
+    EXPECT_FLOAT_EQ(findNode(view, "language_on")->x, 900);
+    EXPECT_FLOAT_EQ(findNode(view, "language_off")->x, 700);
+    EXPECT_EQ(findNode(view, "text_sound")->text.text, "Sound effects");
+    EXPECT_TRUE(findNode(view, "title_en")->isVisible);
+    EXPECT_FALSE(findNode(view, "title_de")->isVisible);
+    EXPECT_EQ(h.md().fontName, "Comic Neue EN Bold");
+    h.shot("/tmp/menu/config_en.png");
+
+    h.tap(700, 250);  // and back
+    h.waitMs(500);
+    EXPECT_EQ(h.md().lang, "de");
+    EXPECT_EQ(findNode(view, "text_sound")->text.text, "Toneffekte");
+
+    auto swishes = [&h] {
+        int n = 0;
+        for (auto& p : h.app().audio->playLog())
+            n += p.file.find("sounds/slide.") != std::string::npos;
+        return n;
+    };
+    const int before = swishes();
+    h.tap(900, 470);  // off: the swish still plays
+    h.waitMs(500);
+    EXPECT_FALSE(h.md().dataPlayer->soundOn.get());
+    EXPECT_EQ(swishes(), before + 1);
+    h.tap(700, 470);  // on again: silent
+    h.waitMs(500);
+    EXPECT_TRUE(h.md().dataPlayer->soundOn.get());
+    EXPECT_EQ(swishes(), before + 1);
+}
+
+TEST(Settings, ResetClearsOnlyThisPlayersProgressAndScores) {
+    ProgressRoot root;
+    for (int r = 1; r <= 2; ++r)
+        for (int e = 1; e <= 8; ++e) root.player(3).rangeRecord(r).exercise(e).level = 3;
+    root.player(3).num_range = 2;
+    root.player(3).soundOn = false;
+    root.player(3).language = std::optional<std::string>("en");
+    struct Score {
+        int range, game, holder, score;
+        int wantHolder, wantScore;
+    };
+    const std::vector<Score> scores = {
+        {1, 10, 3, 40, 1, 0}, {2, 14, 3, 7, 1, 0}, {1, 11, 2, 25, 2, 25}, {2, 12, 1, 9, 1, 9}};
+    for (const Score& s : scores) {
+        root.highscoreTable(s.range).game(s.game).player = s.holder;
+        root.highscoreTable(s.range).game(s.game).score = s.score;
+    }
+    root.player(2).rangeRecord(1).exercise(5).level = 2;
+
+    resetPlayerProgress(root, 3);
+
+    const PlayerRecord& p = root.player(3);
+    EXPECT_EQ(p.num_range.get(), 1);
+    EXPECT_TRUE(p.soundOn.get());
+    EXPECT_EQ(p.language.get(), std::optional<std::string>("en")) << "the language stays";
+    for (int r = 1; r <= 2; ++r)
+        for (int e = 1; e <= 8; ++e)
+            EXPECT_EQ(p.rangeRecord(r).exercise(e).level.get(), e == 1 ? 1 : 0) << r << "/" << e;
+    for (const Score& s : scores) {
+        const HighscoreRecord& rec = root.highscoreTable(s.range).game(s.game);
+        EXPECT_EQ(rec.player.get(), s.wantHolder) << s.range << "/" << s.game;
+        EXPECT_EQ(rec.score.get(), s.wantScore) << s.range << "/" << s.game;
+    }
+    EXPECT_EQ(root.player(2).rangeRecord(1).exercise(5).level.get(), 2);
+}
+
+TEST(Settings, ResetAsksFirstAndNoChangesNothing) {
+    Harness h;
+    openScreen(h, "configuration");
+    h.md().data->exercise(3).level = 2;
+    h.tap(797, 680);
+    h.waitMs(1000);
+    ASSERT_TRUE(messageBoxOpen(h.app()));
+    h.shot("/tmp/menu/config_reset.png");
+    h.back();  // closes without a choice
+    h.frames(2);
+    EXPECT_FALSE(messageBoxOpen(h.app()));
+    EXPECT_EQ(h.md().data->exercise(3).level.get(), 2);
+    EXPECT_EQ(current(h), "configuration");
+}
+
+TEST(Information, LinesStartOutsideAndBounceHome) {
+    Harness h;
+    openScreen(h, "information");
+    h.waitMs(2000);
+    h.shot("/tmp/menu/info.png");
+    auto* info = static_cast<Information*>(h.app().scenes->scene("information"));
+    ASSERT_EQ(info->movers().size(), 6u);
+    for (const auto& m : info->movers()) EXPECT_FLOAT_EQ(m.node.lock()->x, m.homeX);
+    NodePtr view = viewOf(h, "information");
+    NodePtr heading = findNode(view, "text_test_title");
+    EXPECT_NEAR(heading->x + heading->width, 1000, 0.5) << "second heading ends at x 1000";
+}
+
+}  // namespace
+}  // namespace numbolo

@@ -1,0 +1,319 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "frontend/profilePanel.h"
+#include "frontend/sceneTitle.h"
+#include "harness/harness.h"
+#include "platform/dialog.h"
+
+namespace numbolo {
+namespace {
+
+namespace fs = std::filesystem;
+
+NodePtr findNode(const NodePtr& node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->name == name) return node;
+    for (const NodePtr& c : node->children())
+        if (NodePtr found = findNode(c, name)) return found;
+    return nullptr;
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool writePng(const fs::path& file, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// The built resources with twelve small default pictures of their own beside them, so that the
+// tests can tell a copied default from a photo by its bytes.
+fs::path resourcesWithDefaults() {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("numbolo_title_res_" + std::to_string(getpid()));
+        fs::create_directories(d);
+        for (const char* sub : {"images", "scenes", "sounds", "fonts"}) {
+            std::error_code ec;
+            fs::create_directory_symlink(fs::path(NUMBOLO_TEST_RES_DIR) / sub, d / sub, ec);
+        }
+        for (int n = 1; n <= 6; ++n)
+            for (const char* lang : {"de", "en"})
+                writePng(d / (playerPictureName(n, lang) + ".txt"), 8, 8, Uint8(n * 40),
+                         lang[0] == 'd' ? 50 : 200, 90);
+        return d;
+    }();
+    return dir;
+}
+
+// A screen that only stands in for the one a control leads to.
+struct Stub : Scene {};
+
+struct TitleRun {
+    Harness h;
+    int picks = 0;
+    std::optional<fs::path> chosen;  // what the photo chooser hands back
+
+    explicit TitleRun(bool viaSplash = false, std::function<void(Harness&)> beforeStart = {})
+        : h(HarnessOptions{.resources = resourcesWithDefaults(), .start = false}) {
+        for (const char* name : {"sceneMenu", "configuration", "information", "elsewhere"})
+            h.app().scenes->registerScene(name, [] { return std::make_unique<Stub>(); });
+        if (!viaSplash)
+            h.app().scenes->registerScene("sceneSplash", [] { return std::make_unique<Stub>(); });
+        h.game().photos.useFake([this]() -> std::optional<fs::path> {
+            ++picks;
+            return chosen;
+        });
+        h.startUp();
+        h.frames(1);
+        if (beforeStart) beforeStart(h);  // the store is loaded now
+        if (!viaSplash) {
+            h.app().scenes->switchScene("elsewhere");
+            h.frames(1);
+            h.app().scenes->switchScene("sceneTitle");
+            h.waitMs(1700);  // the intro starts at once and takes 1500 ms
+        }
+    }
+    std::string current() { return h.app().scenes->sceneNameOf(SceneSlot::Current); }
+    NodePtr node(const std::string& name) { return findNode(h.app().stage, name); }
+    void tapNode(const std::string& name) {
+        NodePtr n = node(name);
+        ASSERT_TRUE(n) << name;
+        const Bounds b = n->contentBounds();
+        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    }
+    bool visible(const std::string& name) {
+        NodePtr n = node(name);
+        return n && n->visibleInTree();
+    }
+    fs::path doc(int player, const char* lang) {
+        return h.dataDir() / playerPictureName(player, lang);
+    }
+    fs::path shipped(int player, const char* lang) {
+        return resourcesWithDefaults() / (playerPictureName(player, lang) + ".txt");
+    }
+    void openPanel() {
+        tapNode("pic");
+        h.waitMs(2100);  // spin, then the slide
+    }
+    int voicesOf(const std::string& stem) {
+        int count = 0;
+        for (const PlayRecord& p : h.app().audio->playLog())
+            if (p.file.find(stem) != std::string::npos && p.channel == kVoiceChannel) ++count;
+        return count;
+    }
+};
+
+TEST(TitleStart, FirstStartStoresLanguagesCopiesDefaultsAndGreetsAfterTheSplash) {
+    TitleRun run(true);
+    run.h.waitMs(6100);  // splash, dissolve
+    ASSERT_EQ(run.current(), "sceneTitle");
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(bytesOf(run.doc(n, "de")), bytesOf(run.shipped(n, "de"))) << n;
+        EXPECT_FALSE(fs::exists(run.doc(n, "en"))) << n;
+        EXPECT_EQ(run.h.game().store.root().player(n).language.get(), std::optional<std::string>("de"));
+    }
+    // The controls wait 3000 ms after the splash; the greeting follows the 1500 ms growth.
+    EXPECT_FALSE(run.visible("stone_info"));
+    EXPECT_FALSE(run.h.md().activeScene);
+    run.h.waitMs(3100);
+    EXPECT_TRUE(run.visible("stone_info"));
+    EXPECT_EQ(run.voicesOf("varod_title"), 0);
+    run.h.waitMs(1500);
+    EXPECT_EQ(run.voicesOf("varod_title"), 1);
+}
+
+TEST(TitleStart, ComingBackFromAnotherScreenHasNoGreeting) {
+    TitleRun run;
+    EXPECT_TRUE(run.visible("calculation_de"));
+    EXPECT_FALSE(run.visible("calculation_en"));
+    run.h.waitMs(2000);
+    EXPECT_EQ(run.voicesOf("varod_title"), 0);
+}
+
+struct ControlCase {
+    const char* lang;
+    const char* control;
+    const char* scene;
+    const char* whichMenu;  // "" leaves it alone
+};
+
+TEST(TitleControls, EachControlSpinsThenLeadsToItsScreen) {
+    const ControlCase cases[] = {
+        {"de", "calculation_de", "sceneMenu", "menu1"},
+        {"en", "game_en", "sceneMenu", "menu2"},
+        {"de", "stone_config", "configuration", ""},
+        {"en", "stone_info", "information", ""},
+    };
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        TitleRun run(false, [&](Harness& h) {
+            h.game().store.root().player(1).language = std::optional<std::string>(c.lang);
+            h.md().setAutoStoreReference();
+        });
+        run.h.md().whichMenu = "none";
+        run.h.md().lastMenuPosX = 300;
+        run.tapNode(c.control);
+        run.h.waitMs(900);
+        EXPECT_EQ(run.current(), "sceneTitle");  // still spinning
+        if (*c.whichMenu) {
+            EXPECT_EQ(run.h.md().whichMenu, c.whichMenu);
+            EXPECT_EQ(run.h.md().lastMenuPosX, 0);
+        }
+        run.h.waitMs(1000);
+        EXPECT_EQ(run.current(), c.scene);
+    }
+}
+
+TEST(TitleControls, TwoPlatesTouchedDuringOneSpinLeadOnlyToTheFirstsMenu) {
+    TitleRun run;
+    run.tapNode("calculation_de");
+    run.tapNode("game_de");
+    run.h.waitMs(1900);
+    EXPECT_EQ(run.current(), "sceneMenu");
+    EXPECT_EQ(run.h.md().whichMenu, "menu1");
+}
+
+TEST(TitleControls, RangeFlowerSwitchesStoredRangeBothWaysAndSticks) {
+    TitleRun run;
+    MyData& md = run.h.md();
+    ASSERT_EQ(int(md.dataPlayer->num_range), 1);
+    EXPECT_TRUE(run.visible("flower10_big_group"));
+    EXPECT_TRUE(run.visible("flower20_small_group"));
+
+    run.tapNode("flower20_small_group");
+    EXPECT_EQ(int(md.dataPlayer->num_range), 2);
+    EXPECT_EQ(md.data, &md.dataPlayer->rangeRecord(2));
+    EXPECT_TRUE(run.visible("flower20_big_group"));
+    EXPECT_TRUE(run.visible("flower10_small_group"));
+    EXPECT_FALSE(run.visible("flower20_small_group"));
+    run.h.waitMs(1100);
+
+    // The handler moved to the other small flower: a touch on it switches back.
+    run.tapNode("flower10_small_group");
+    EXPECT_EQ(int(md.dataPlayer->num_range), 1);
+    run.tapNode("flower20_small_group");
+    run.h.waitMs(1500);  // the store writes
+
+    run.h.app().scenes->switchScene("elsewhere");
+    run.h.frames(2);
+    run.h.app().scenes->switchScene("sceneTitle");
+    run.h.waitMs(1700);
+    EXPECT_TRUE(run.visible("flower20_big_group"));
+    EXPECT_FALSE(run.visible("flower10_big_group"));
+    EXPECT_EQ(run.h.storedFile()["players"][0]["num_range"], 2);
+}
+
+TEST(TitleControls, CloudsDriftAndReenterAtTheLeftEdge) {
+    TitleRun run;
+    NodePtr cloud = run.node("cloud1");
+    ASSERT_TRUE(cloud);
+    const float x0 = cloud->x;
+    run.h.frames(10);
+    EXPECT_NEAR(cloud->x - x0, 10 * 1.05f, 0.01f);
+    cloud->x = run.h.md().rightX + cloud->width / 2 + 1;
+    run.h.frames(1);
+    EXPECT_NEAR(cloud->x, run.h.md().leftX - cloud->width / 2 + 1.05f, 0.01f);
+}
+
+TEST(ProfilePanel, OnlyATouchOnTheGreenSlotAsksForAPhoto) {
+    TitleRun run;
+    run.openPanel();
+    ProfilePanel& panel = dynamic_cast<SceneTitle&>(*run.h.app().scenes->scene("sceneTitle")).panel();
+    ASSERT_TRUE(panel.isOut());
+    EXPECT_EQ(panel.selectedSlot(), 1);
+    for (const char* slot : {"pic2", "pic3", "pic4", "pic5"}) run.tapNode(slot);
+    EXPECT_EQ(run.picks, 0);
+    EXPECT_EQ(panel.selectedSlot(), 5);
+    EXPECT_EQ(run.node("pic5")->shape.stroke.g, Color::rgb255(2, 177, 1).g);
+    EXPECT_EQ(run.node("pic4")->shape.stroke.g, 0);
+    run.tapNode("pic5");  // cancelled: nothing is written
+    run.h.frames(3);
+    EXPECT_EQ(run.picks, 1);
+    EXPECT_FALSE(fs::exists(run.doc(5, "en")));
+    EXPECT_EQ(bytesOf(run.doc(5, "de")), bytesOf(run.shipped(5, "de")));
+    EXPECT_TRUE(panel.ready());
+}
+
+TEST(ProfilePanel, APhotoBecomesBothLanguageFilesOfTheSelectedPlayer) {
+    TitleRun run;
+    const fs::path photo = run.h.dataDir() / "holiday.png";
+    ASSERT_TRUE(writePng(photo, 64, 32, 250, 10, 10));
+    run.chosen = photo;
+    run.openPanel();
+    run.tapNode("pic2");
+    run.tapNode("pic2");
+    run.h.waitMs(300);
+    ASSERT_EQ(run.picks, 1);
+    const std::string de = bytesOf(run.doc(2, "de"));
+    EXPECT_NE(de, bytesOf(run.shipped(2, "de")));
+    EXPECT_EQ(de, bytesOf(run.doc(2, "en")));
+    SDL_Surface* s = IMG_Load(run.doc(2, "de").c_str());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->w, 360);  // the cover square at the device scale (1)
+    SDL_FreeSurface(s);
+    // The slot shows the new picture; the others keep theirs.
+    EXPECT_EQ(bytesOf(run.doc(1, "de")), bytesOf(run.shipped(1, "de")));
+}
+
+TEST(ProfilePanel, WithoutPhotoLibraryTheSecondTouchExplains) {
+    TitleRun run;
+    run.h.game().photos.useFake({});
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    run.openPanel();
+    run.tapNode("pic1");
+    EXPECT_TRUE(messageBoxOpen(run.h.app()));
+    EXPECT_EQ(run.picks, 0);
+}
+
+TEST(ProfilePanel, OkMakesTheCandidateActiveWithTheirLanguageAndPicture) {
+    TitleRun run(false, [](Harness& h) {
+        PlayerRecord& p3 = h.game().store.root().player(3);
+        p3.language = std::optional<std::string>("en");
+        p3.num_range = 2;
+    });
+    MyData& md = run.h.md();
+    run.openPanel();
+    run.tapNode("pic3");
+    run.tapNode("ok");
+    EXPECT_EQ(md.activePlayer, 3);
+    EXPECT_EQ(md.lang, "en");
+    EXPECT_EQ(int(run.h.game().store.root().app_info.last_player), 3);
+    EXPECT_TRUE(run.visible("flower20_big_group"));
+    run.h.waitMs(250);
+    EXPECT_TRUE(run.visible("game_en"));
+    EXPECT_FALSE(run.visible("game_de"));
+    EXPECT_EQ(md.fontName, "Comic Neue EN Bold");
+    // The new player's picture in the new language is there before it is shown.
+    EXPECT_EQ(bytesOf(run.doc(3, "en")), bytesOf(run.shipped(3, "en")));
+    run.h.waitMs(1500);
+    ProfilePanel& panel = dynamic_cast<SceneTitle&>(*run.h.app().scenes->scene("sceneTitle")).panel();
+    EXPECT_FALSE(panel.isOut());
+    // The title's controls act again; the voices speak English.
+    run.tapNode("butterfly");
+    EXPECT_EQ(run.voicesOf("varod_title1_en"), 1);
+}
+
+TEST(ProfilePanel, AnUnreadablePictureShowsTheDefaultAndIsKept) {
+    TitleRun run(false, [](Harness& h) {
+        std::ofstream(h.dataDir() / "player4_de.png") << "not a picture";
+    });
+    EXPECT_EQ(bytesOf(run.doc(4, "de")), "not a picture");
+    NodePtr slotImage = run.node("player4_de.png");
+    ASSERT_TRUE(slotImage);
+    EXPECT_EQ(slotImage->imagePath, "player4_de.png.txt");
+}
+
+}  // namespace
+}  // namespace numbolo
