@@ -121,7 +121,8 @@ TEST(TitleStart, FirstStartStoresLanguagesCopiesDefaultsAndGreetsAfterTheSplash)
     for (int n = 1; n <= 6; ++n) {
         EXPECT_EQ(bytesOf(run.doc(n, "de")), bytesOf(run.shipped(n, "de"))) << n;
         EXPECT_FALSE(fs::exists(run.doc(n, "en"))) << n;
-        EXPECT_EQ(run.h.game().store.root().player(n).language.get(), std::optional<std::string>("de"));
+        EXPECT_EQ(run.h.game().store.root().player(n).language.get(),
+                  std::optional<std::string>("de"));
     }
     // The controls wait 3000 ms after the splash; the greeting follows the 1500 ms growth.
     EXPECT_FALSE(run.visible("stone_info"));
@@ -229,7 +230,8 @@ TEST(TitleControls, CloudsDriftAndReenterAtTheLeftEdge) {
 TEST(ProfilePanel, OnlyATouchOnTheGreenSlotAsksForAPhoto) {
     TitleRun run;
     run.openPanel();
-    ProfilePanel& panel = dynamic_cast<SceneTitle&>(*run.h.app().scenes->scene("sceneTitle")).panel();
+    ProfilePanel& panel =
+        dynamic_cast<SceneTitle&>(*run.h.app().scenes->scene("sceneTitle")).panel();
     ASSERT_TRUE(panel.isOut());
     EXPECT_EQ(panel.selectedSlot(), 1);
     for (const char* slot : {"pic2", "pic3", "pic4", "pic5"}) run.tapNode(slot);
@@ -298,7 +300,8 @@ TEST(ProfilePanel, OkMakesTheCandidateActiveWithTheirLanguageAndPicture) {
     // The new player's picture in the new language is there before it is shown.
     EXPECT_EQ(bytesOf(run.doc(3, "en")), bytesOf(run.shipped(3, "en")));
     run.h.waitMs(1500);
-    ProfilePanel& panel = dynamic_cast<SceneTitle&>(*run.h.app().scenes->scene("sceneTitle")).panel();
+    ProfilePanel& panel =
+        dynamic_cast<SceneTitle&>(*run.h.app().scenes->scene("sceneTitle")).panel();
     EXPECT_FALSE(panel.isOut());
     // The title's controls act again; the voices speak English.
     run.tapNode("butterfly");

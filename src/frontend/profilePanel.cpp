@@ -39,7 +39,8 @@ std::string playerPictureName(int player, const std::string& lang) {
 bool ensurePlayerPicture(MyData& md, int player, const std::string& lang) {
     const std::string name = playerPictureName(player, lang);
     if (md.doesFileExist(name, Folder::Documents)) return true;
-    const CopyResult r = md.copyFile(name + ".txt", Folder::Resource, name, Folder::Documents, true);
+    const CopyResult r =
+        md.copyFile(name + ".txt", Folder::Resource, name, Folder::Documents, true);
     return r == CopyResult::Copied || r == CopyResult::Exists;
 }
 
@@ -138,7 +139,8 @@ void ProfilePanel::replaceActivePicture() {
     if (!menu || !pic) return;
     MyData& md = game_.mydata;
     ensurePlayerPicture(md, md.activePlayer, md.lang);
-    NodePtr picture = makePlayerPicture(game_.app, menu, md.activePlayer, md.lang, pic->x, pic->y, 2);
+    NodePtr picture =
+        makePlayerPicture(game_.app, menu, md.activePlayer, md.lang, pic->x, pic->y, 2);
     picture->name = "active_picture";
     // Above the frame, below whatever the title adds later (the flowers).
     const auto& kids = menu->children();
@@ -212,9 +214,8 @@ void ProfilePanel::open() {
     candidate_ = game_.mydata.activePlayer;
     spin(app, pic_.lock(), [this, panel = panel_] {
         if (NodePtr p = panel.lock())
-            game_.app.animateTo(p, TweenParams{.duration = kSlideMs,
-                                               .x = targetX_,
-                                               .easing = Easing::BounceOut});
+            game_.app.animateTo(
+                p, TweenParams{.duration = kSlideMs, .x = targetX_, .easing = Easing::BounceOut});
     });
 }
 

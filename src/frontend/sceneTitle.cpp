@@ -42,7 +42,9 @@ void SceneTitle::Handler::clear() {
     id = 0;
 }
 
-SceneTitle::SceneTitle(Game& game) : game_(game), panel_(game) { registerBackKey(game); }
+SceneTitle::SceneTitle(Game& game) : game_(game), panel_(game) {
+    registerBackKey(game);
+}
 
 NodePtr SceneTitle::object(const char* layer, const std::string& name) const {
     if (!level_) return nullptr;
@@ -78,25 +80,25 @@ void SceneTitle::create(const SceneEvent&) {
     stoneInfo_ = object("menu", "stone_info");
 
     // 3. The profile panel and the active player's picture.
-    panel_.build(*level_, PanelHost{
-                              .startTimer = [this](int ms, auto fn) { startTimer(ms, std::move(fn)); },
-                              .playSound = [this](const std::string& key) {
-                                  game_.mydata.playSound(sounds_[key]);
-                              },
-                              .titleControls = [this](bool on) { controls(on); },
-                              .playerConfirmed = [this] {
-                                  showFlowers(game_.mydata.dataPlayer->num_range);
-                              },
-                              .languageChanged = [this] {
-                                  MyData& m = game_.mydata;
-                                  m.fontName = MyData::fontFor(m.lang);
-                                  showLanguage(m.lang);
-                              },
-                              .reloadSounds = [this] {
-                                  buildSoundTable();
-                                  if (game_.numberBoard) game_.numberBoard->createSoundTable();
-                              },
-                          });
+    panel_.build(
+        *level_,
+        PanelHost{
+            .startTimer = [this](int ms, auto fn) { startTimer(ms, std::move(fn)); },
+            .playSound = [this](const std::string& key) { game_.mydata.playSound(sounds_[key]); },
+            .titleControls = [this](bool on) { controls(on); },
+            .playerConfirmed = [this] { showFlowers(game_.mydata.dataPlayer->num_range); },
+            .languageChanged =
+                [this] {
+                    MyData& m = game_.mydata;
+                    m.fontName = MyData::fontFor(m.lang);
+                    showLanguage(m.lang);
+                },
+            .reloadSounds =
+                [this] {
+                    buildSoundTable();
+                    if (game_.numberBoard) game_.numberBoard->createSoundTable();
+                },
+        });
 
     // 4. The intro shows the controls.
     if (NodePtr m = menu_.lock()) m->isVisible = false;
@@ -221,11 +223,9 @@ void SceneTitle::startIntro(bool afterSplash) {
                                              .easing = Easing::ThereAndBack});
             }
         if (NodePtr tent = tent_.lock())
-            app.animateTo(tent, TweenParams{.duration = kTentMs,
-                                            .x = 450,
-                                            .y = 250,
-                                            .xScale = 0.5f,
-                                            .yScale = 0.5f});
+            app.animateTo(
+                tent, TweenParams{
+                          .duration = kTentMs, .x = 450, .y = 250, .xScale = 0.5f, .yScale = 0.5f});
         if (NodePtr menu = menu_.lock()) {
             menu->xScale = menu->yScale = 0.01f;
             menu->x = 550, menu->y = 700;
@@ -335,12 +335,11 @@ void SceneTitle::mouthStep() {
                            .yScale = a,
                            .onComplete = [this, ref = NodeRef(mouth)] {
                                if (NodePtr m = ref.lock())
-                                   game_.app.animateTo(m, TweenParams{.duration = kMouthMs,
-                                                                      .xScale = 1,
-                                                                      .yScale = 1,
-                                                                      .onComplete = [this] {
-                                                                          mouthStep();
-                                                                      }});
+                                   game_.app.animateTo(
+                                       m, TweenParams{.duration = kMouthMs,
+                                                      .xScale = 1,
+                                                      .yScale = 1,
+                                                      .onComplete = [this] { mouthStep(); }});
                            }});
 }
 
@@ -349,13 +348,12 @@ void SceneTitle::mouthEnd() {
     if (!mouth) return;  // the title's view is gone
     App& app = game_.app;
     app.tweens.stopNode(mouth);
-    app.animateTo(mouth, TweenParams{.duration = kMouthBackMs,
-                                     .xScale = 1,
-                                     .yScale = 1,
-                                     .onComplete = [this] {
-                                         if (game_.app.audio->isPlaying(kVoiceChannel))
-                                             mouthStep();  // a newer voice speaks on
-                                     }});
+    app.animateTo(
+        mouth,
+        TweenParams{.duration = kMouthBackMs, .xScale = 1, .yScale = 1, .onComplete = [this] {
+                        if (game_.app.audio->isPlaying(kVoiceChannel))
+                            mouthStep();  // a newer voice speaks on
+                    }});
 }
 
 void SceneTitle::cloudStep() {

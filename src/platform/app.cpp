@@ -26,6 +26,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
         options_.resources.empty() ? AppFolders::findResources() : options_.resources;
     folders.documents =
         options_.documents.empty() ? AppFolders::findDocuments() : options_.documents;
+    {
+        std::error_code ec;  // a folder named by NUMBOLO_DATA_DIR may not exist yet
+        std::filesystem::create_directories(folders.documents, ec);
+    }
     device = DeviceInfo::detect(options_.deviceLanguage);
     fonts_ = std::make_unique<FontLibrary>(folders.resource / "fonts");
     setTextMeasure([this](const TextStyle& s) { return fonts_->measure(s); });
