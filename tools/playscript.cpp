@@ -3,6 +3,9 @@
 //   size W H | lang de|en | seed N        (before the first action)
 //   wait MS | tap X Y | press X Y | move X Y | release X Y | drag X1 Y1 X2 Y2 MS
 //   key back | shot FILE.png | state FILE.json
+//   tapnode NAME                          (taps the centre of the top-most visible node NAME)
+//   expect POINTER VALUE                  (a JSON pointer into the state dump, e.g.
+//                                          expect /scene sceneMenu; the value as JSON or text)
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -32,6 +35,15 @@ bool numbers(const Line& l, size_t count, std::vector<double>& out) {
         out.push_back(v);
     }
     return true;
+}
+
+// The top-most visible node of that name, searched front to back.
+const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
+    if (!node.value("visible", false)) return nullptr;
+    const auto& children = node["children"];
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* hit = findNode(*it, name)) return hit;
+    return node.value("name", "") == name ? &node : nullptr;
 }
 
 int fail(const Line& l, const std::string& why) {
@@ -116,6 +128,31 @@ int main(int argc, char** argv) {
             std::ofstream out(l.args[0]);
             out << h.state().dump(1) << "\n";
             if (!out) return fail(l, "could not write the state");
+        } else if (c == "tapnode") {
+            if (l.args.size() != 1) return fail(l, "expected: tapnode NAME");
+            const nlohmann::json state = h.state();
+            const nlohmann::json* node = findNode(state["nodes"], l.args[0]);
+            if (!node) return fail(l, "no visible node of that name");
+            const auto& b = (*node)["bounds"];
+            h.tap(b[0].get<float>() + b[2].get<float>() / 2,
+                  b[1].get<float>() + b[3].get<float>() / 2);
+        } else if (c == "expect") {
+            if (l.args.size() < 2) return fail(l, "expected: expect POINTER VALUE");
+            std::string wanted = l.args[1];
+            for (size_t k = 2; k < l.args.size(); ++k) wanted += " " + l.args[k];
+            const nlohmann::json state = h.state();
+            nlohmann::json got;
+            try {  // a malformed pointer is a bad line, not a crash
+                const nlohmann::json::json_pointer pointer(
+                    l.args[0].front() == '/' ? l.args[0] : "/" + l.args[0]);
+                if (!state.contains(pointer)) return fail(l, "nothing at " + l.args[0]);
+                got = state[pointer];
+            } catch (const nlohmann::json::exception&) {
+                return fail(l, "not a JSON pointer");
+            }
+            nlohmann::json want = nlohmann::json::parse(wanted, nullptr, false);
+            const bool same = got == want || (got.is_string() && got.get<std::string>() == wanted);
+            if (!same) return fail(l, "found " + got.dump());
         } else {
             return fail(l, "unknown command");
         }
