@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "frontend/backKey.h"
-
 namespace numbolo {
 
 Game::Game(App& a)

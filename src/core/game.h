@@ -12,6 +12,10 @@
 
 namespace numbolo {
 
+// The app-wide event by which the back key works the guide: start-up subscribes the guide's
+// touchVarod to it.
+inline constexpr const char* kTouchVarodEvent = "touchVarod";
+
 struct Game {
     explicit Game(App& app);
     ~Game();

@@ -3,15 +3,12 @@
 // works the guide.
 #pragma once
 
+#include "core/game.h"
 #include "platform/events.h"
 
 namespace numbolo {
 
 struct Game;
-
-// The name of the app-wide event that the back key sends to the guide ("touchVarod"): whoever
-// owns the guide subscribes to it and calls its touchVarod.
-inline constexpr const char* kTouchVarodEvent = "touchVarod";
 
 // Returns true when the app has handled the key; false leaves it to the system (other keys, the
 // press of the back key) or to an open message box, which closes on the release.

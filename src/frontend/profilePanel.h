@@ -1,6 +1,5 @@
 // The profile panel of the title screen: six player slots with their pictures, a photo from the
-// device for a player, and `ok`, which makes the chosen player the active one. Also the player
-// picture files, which the title writes and shows and the score overlay shows.
+// device for a player, and `ok`, which makes the chosen player the active one.
 #pragma once
 
 #include <array>
@@ -8,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/player_pictures.h"
 #include "platform/display.h"
 #include "platform/photo_picker.h"
 
@@ -17,24 +17,6 @@ struct Game;
 class App;
 class MyData;
 struct LevelRecord;
-
-inline constexpr float kPlayerPictureSize = 180;
-
-// "player<N>_<lang>.png"; the player is clamped to 1..6 and any language but "de" is "en", so
-// the name only ever takes values the store allows.
-std::string playerPictureName(int player, const std::string& lang);
-// Copies the shipped default (the name plus ".txt") into the documents folder when the player
-// has no picture there in that language. True when the picture file is there afterwards.
-bool ensurePlayerPicture(MyData& md, int player, const std::string& lang);
-// A group at (x, y) in `parent` with the player's picture, size x size, centred, and an outline
-// of that width when it is above 0. A picture file that cannot be decoded shows the shipped
-// default instead; the file itself is left alone.
-NodePtr makePlayerPicture(App& app, const NodePtr& parent, int player, const std::string& lang,
-                          float x, float y, float outline = 0, float size = kPlayerPictureSize);
-// Saves a photo as both language files of the player: drawn on top of everything, scaled to
-// cover a 360 device-pixel square at the content centre, captured and taken away again at once.
-// False when the capture or a write failed; a failed write keeps the old file.
-bool savePlayerPhoto(App& app, const PickedPhoto& photo, int player);
 
 // What the panel asks of the title screen it lives on.
 struct PanelHost {
