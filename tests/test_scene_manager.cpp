@@ -136,3 +136,19 @@ TEST(Touch, TopDownHiddenAndHandlerlessNodesLetTouchesThrough) {
     h.app().touch(TouchPhase::Moved, 900, 700);  // far away, still the capturing node's
     EXPECT_EQ(got, (std::vector<std::string>{"bottom"}));
 }
+
+TEST(Touch, TapsGoToTapListenersAndTheAppChannelButNotAfterADragOrALongPress) {
+    Harness h{HarnessOptions{.start = false}};
+    int onNode = 0, anywhere = 0;
+    auto target = makeRect(h.app().stage, 100, 100, 100, 100);
+    target->addTapListener([&](const TouchEvent&) { return ++onNode, true; });
+    h.app().events.addAppListener("tap", [&](const AppEvent&) { ++anywhere; });
+    h.tap(110, 110);                  // on the node: the node takes it
+    h.tap(600, 600);                  // elsewhere: the app-wide channel
+    h.drag(600, 600, 700, 600, 100);  // moved too far: no tap
+    h.press(110, 110);
+    h.waitMs(700);  // held too long: no tap
+    h.release(110, 110);
+    EXPECT_EQ(onNode, 1);
+    EXPECT_EQ(anywhere, 1);
+}

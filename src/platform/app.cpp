@@ -93,11 +93,18 @@ void App::touch(TouchPhase phase, float x, float y, int id) {
     TouchEvent e;
     e.phase = phase;
     e.x = x, e.y = y, e.id = id;
-    if (phase == TouchPhase::Began) touchStarts_[id] = {x, y};
+    if (phase == TouchPhase::Began) touchStarts_[id] = {{x, y}, now()};
     auto start = touchStarts_.find(id);
-    if (start != touchStarts_.end()) e.xStart = start->second.x, e.yStart = start->second.y;
+    bool tap = false;
+    if (start != touchStarts_.end()) {
+        e.xStart = start->second.at.x, e.yStart = start->second.at.y;
+        // A tap ends near where it began, within half a second.
+        tap = phase == TouchPhase::Ended && distanceBetween(x, y, e.xStart, e.yStart) <= kTapSlop &&
+              now() - start->second.ms <= kTapMs;
+    }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touchStarts_.erase(id);
     events.deliverTouch(stage, e);
+    if (tap) events.deliverTap(stage, e);
 }
 
 void App::key(const std::string& keyName, const std::string& phase) {

@@ -86,6 +86,9 @@ class App {
         frameHooks_.push_back(std::move(fn));
     }
 
+    static constexpr float kTapSlop = 12;  // content units
+    static constexpr double kTapMs = 500;
+
     // Input as the OS would deliver it, in content units (the harness calls these).
     void touch(TouchPhase phase, float x, float y, int id = 0);
     void key(const std::string& keyName, const std::string& phase);
@@ -118,7 +121,11 @@ class App {
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> timerHooks_, suspendHooks_, physicsHooks_;
     std::vector<std::function<void(double)>> frameHooks_;
-    std::map<int, Point> touchStarts_;
+    struct TouchStart {
+        Point at;
+        double ms = 0;
+    };
+    std::map<int, TouchStart> touchStarts_;
     double lastFrameMs_ = 0;
     long long frames_ = 0;
     bool fullscreen_ = false;

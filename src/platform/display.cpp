@@ -77,6 +77,28 @@ bool Node::dispatchTouch(const TouchEvent& event) {
     return false;
 }
 
+ListenerId Node::addTapListener(TouchHandler handler) {
+    const ListenerId id = nextListenerId++;
+    tapListeners_.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void Node::removeTapListener(ListenerId id) {
+    std::erase_if(tapListeners_, [&](const auto& l) { return l.first == id; });
+}
+
+bool Node::dispatchTap(const TouchEvent& event) {
+    auto listeners = tapListeners_;
+    NodePtr keep = shared_from_this();
+    TouchEvent e = event;
+    e.target = keep;
+    for (auto& [id, handler] : listeners) {
+        if (destroyed) return true;
+        if (handler && handler(e)) return true;
+    }
+    return false;
+}
+
 Transform Node::localTransform() const {
     Transform t;
     if (kind != NodeKind::Group) t = Transform::translate(-anchorX * width, -anchorY * height);

@@ -135,9 +135,17 @@ class Node : public std::enable_shared_from_this<Node> {
     // Touch listeners; handlers run top listener first.
     ListenerId addTouchListener(TouchHandler handler);
     void removeTouchListener(ListenerId id);
-    void removeAllTouchListeners() { touchListeners_.clear(); }
+    void removeAllTouchListeners() {
+        touchListeners_.clear();
+        tapListeners_.clear();
+    }
     bool hasTouchListeners() const { return !touchListeners_.empty(); }
     bool dispatchTouch(const TouchEvent& event);  // runs the handlers now; true if handled
+    // Tap listeners: a touch that ends close to where it began, soon after.
+    ListenerId addTapListener(TouchHandler handler);
+    void removeTapListener(ListenerId id);
+    bool hasTapListeners() const { return !tapListeners_.empty(); }
+    bool dispatchTap(const TouchEvent& event);
 
     // Local-to-content transform and the node's bounds in content units.
     Transform localTransform() const;
@@ -162,6 +170,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
     std::vector<std::pair<ListenerId, TouchHandler>> touchListeners_;
+    std::vector<std::pair<ListenerId, TouchHandler>> tapListeners_;
 };
 
 // A weak handle: every operation through it is harmless once the node is gone.

@@ -80,15 +80,25 @@ void AppEvents::releaseCapture(int touchId) {
     capture_.erase(touchId);
 }
 
-bool AppEvents::hitTest(const NodePtr& node, const TouchEvent& event) {
+bool AppEvents::hitTest(const NodePtr& node, const TouchEvent& event, bool tap) {
     if (!node->isVisible || node->destroyed) return false;
     // Top-most children first, then the node itself.
     auto children = node->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (hitTest(*it, event)) return true;
-    if (!node->hasTouchListeners() || node->alpha <= 0.f) return false;
+        if (hitTest(*it, event, tap)) return true;
+    if (!(tap ? node->hasTapListeners() : node->hasTouchListeners()) || node->alpha <= 0.f)
+        return false;
     if (!node->containsContentPoint(event.x, event.y)) return false;
-    return node->dispatchTouch(event);
+    return tap ? node->dispatchTap(event) : node->dispatchTouch(event);
+}
+
+void AppEvents::deliverTap(const NodePtr& root, const TouchEvent& event) {
+    if (touchesBlocked_) return;
+    NodePtr top = modalRoot_.lock();
+    if (!top) top = root;
+    if (top && hitTest(top, event, true)) return;
+    if (modalRoot_.lock()) return;  // a modal layer keeps taps from the app-wide channel too
+    dispatchApp(AppEvent{"tap", {}, 0});
 }
 
 void AppEvents::deliverTouch(const NodePtr& root, TouchEvent event) {

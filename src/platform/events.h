@@ -39,6 +39,9 @@ class AppEvents {
     void captureTouch(const NodePtr& node, int touchId = 0);
     void releaseCapture(int touchId = 0);
     void deliverTouch(const NodePtr& root, TouchEvent event);
+    // A tap: to the top-most node with a tap listener under the point, then the app-wide
+    // listeners of "tap".
+    void deliverTap(const NodePtr& root, const TouchEvent& event);
     // A made-up event: the node's handlers run at once.
     static bool sendEvent(const NodePtr& node, const TouchEvent& event);
 
@@ -55,7 +58,7 @@ class AppEvents {
         F fn;
         bool dead = false;
     };
-    bool hitTest(const NodePtr& node, const TouchEvent& event);
+    bool hitTest(const NodePtr& node, const TouchEvent& event, bool tap = false);
 
     ListenerId nextId_ = 1;
     std::vector<Listener<std::function<void(double)>>> frame_;
