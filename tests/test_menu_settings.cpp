@@ -137,20 +137,44 @@ TEST(Menu, OnlyTheFirstCardOfAVisitCounts) {
     EXPECT_EQ(current(h), "scene1");
 }
 
+// A next screen whose guide is not built yet when the card pulses (it builds it at show).
+struct LateGuideScreen : Scene {
+    explicit LateGuideScreen(Game& g) : game(g) {}
+    void show(const SceneEvent& e) override {
+        if (e.phase != ScenePhase::Did) return;
+        game.numberBoard->displayButterfly(view, 0, 0);
+        game.numberBoard->addListenerButterfly();
+        game.mydata.activeScene = false;
+    }
+    Game& game;
+};
+
 TEST(Menu, GuideTouchDuringThePulseLeavesTheNextScreensGuideAlone) {
-    Harness h;
-    openScreen(h, "sceneMenu");
-    NumberBoard& nb = *h.game().numberBoard;
-    NodePtr guide = nb.guide().group.lock();
-    ASSERT_TRUE(guide);
-    const Bounds b = guide->contentBounds();
-    h.tap(kCard1X, kCardY);
-    h.frames(5);
-    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    h.waitMs(2500);
-    ASSERT_EQ(current(h), "scene1");
-    EXPECT_FALSE(nb.guideBusy);
-    EXPECT_FALSE(h.md().buttyOnScreen) << "no dialog was opened over the exercise";
+    for (const bool realExercise : {true, false}) {
+        SCOPED_TRACE(realExercise ? "exercise 1" : "a screen that builds its guide late");
+        Harness h;
+        if (!realExercise) {
+            Game& g = h.game();
+            h.app().scenes->registerScene("scene1",
+                                          [&g] { return std::make_unique<LateGuideScreen>(g); });
+        }
+        openScreen(h, "sceneMenu");
+        NumberBoard& nb = *h.game().numberBoard;
+        NodePtr guide = nb.guide().group.lock();
+        ASSERT_TRUE(guide);
+        const Bounds b = guide->contentBounds();
+        h.tap(kCard1X, kCardY);
+        h.frames(5);
+        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        h.waitMs(2500);
+        ASSERT_EQ(current(h), "scene1");
+        EXPECT_FALSE(nb.guideBusy);
+        EXPECT_FALSE(h.md().buttyOnScreen) << "no dialog was opened on the way";
+        // and the guide of the new screen still answers
+        h.back();
+        h.waitMs(1500);
+        EXPECT_TRUE(h.md().buttyOnScreen);
+    }
 }
 
 TEST(Menu, GameCardThreeStoresTwelve) {
@@ -256,32 +280,104 @@ TEST(Settings, ResetClearsOnlyThisPlayersProgressAndScores) {
     EXPECT_EQ(root.player(2).rangeRecord(1).exercise(5).level.get(), 2);
 }
 
-TEST(Settings, ResetAsksFirstAndNoChangesNothing) {
+void tapNode(Harness& h, const std::string& name) {
+    NodePtr n = findNode(h.app().stage, name);
+    ASSERT_TRUE(n) << name;
+    const Bounds b = n->contentBounds();
+    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+}
+
+TEST(Settings, ResetAsksFirstAndOnlyYesResetsAndLeaves) {
+    for (const char* answer : {"back", "no", "yes"}) {
+        SCOPED_TRACE(answer);
+        const bool yes = std::string(answer) == "yes";
+        Harness h;
+        h.md().dataPlayer->num_range = 2;
+        h.md().setAutoStoreReference(2);
+        h.md().data->exercise(3).level = 2;
+        openScreen(h, "configuration");
+        h.tap(797, 680);
+        h.waitMs(1000);
+        ASSERT_TRUE(messageBoxOpen(h.app()));
+        if (yes) h.shot("/tmp/menu/config_reset.png");
+        if (std::string(answer) == "back")
+            h.back();  // closes without a choice
+        else
+            tapNode(h, yes ? "messageBoxButton2" : "messageBoxButton1");
+        h.waitMs(1500);
+        EXPECT_FALSE(messageBoxOpen(h.app()));
+        const PlayerRecord& p = *h.md().dataPlayer;
+        EXPECT_EQ(p.num_range.get(), yes ? 1 : 2);
+        EXPECT_EQ(p.rangeRecord(2).exercise(3).level.get(), yes ? 0 : 2);
+        EXPECT_EQ(current(h), yes ? "sceneTitle" : "configuration");
+        if (!yes) continue;
+        h.waitMs(2000);
+        NodePtr title = viewOf(h, "sceneTitle");
+        EXPECT_TRUE(findNode(title, "flower10_big")->parent()->isVisible) << "numbers to 10";
+        EXPECT_EQ(h.md().data, &h.game().store.root().player(h.md().activePlayer).rangeRecord(1));
+    }
+}
+
+TEST(Settings, GuideGreetsInTheNewLanguage) {
     Harness h;
     openScreen(h, "configuration");
-    h.md().data->exercise(3).level = 2;
-    h.tap(797, 680);
-    h.waitMs(1000);
-    ASSERT_TRUE(messageBoxOpen(h.app()));
-    h.shot("/tmp/menu/config_reset.png");
-    h.back();  // closes without a choice
-    h.frames(2);
-    EXPECT_FALSE(messageBoxOpen(h.app()));
-    EXPECT_EQ(h.md().data->exercise(3).level.get(), 2);
-    EXPECT_EQ(current(h), "configuration");
+    struct Step {
+        float circleX;
+        const char* hello;
+    };
+    for (const Step s : {Step{900, "sounds/varod_hello_en."}, Step{700, "sounds/varod_hello."}}) {
+        SCOPED_TRACE(s.hello);
+        h.tap(s.circleX, 250);
+        h.waitMs(600);
+        h.back();  // the guide flies to the centre with her bubbles
+        h.waitMs(1500);
+        ASSERT_TRUE(h.md().buttyOnScreen);
+        const size_t before = h.app().audio->playLog().size();
+        tapNode(h, "bubble_question");
+        h.waitMs(1500);
+        bool greeted = false;
+        const auto& log = h.app().audio->playLog();
+        for (size_t i = before; i < log.size(); ++i)
+            greeted |= log[i].file.find(s.hello) != std::string::npos;
+        EXPECT_TRUE(greeted);
+        h.waitMs(3000);
+        h.back();  // and home again
+        h.waitMs(1500);
+        ASSERT_FALSE(h.md().buttyOnScreen);
+    }
 }
 
 TEST(Information, LinesStartOutsideAndBounceHome) {
-    Harness h;
-    openScreen(h, "information");
-    h.waitMs(2000);
-    h.shot("/tmp/menu/info.png");
-    auto* info = static_cast<Information*>(h.app().scenes->scene("information"));
-    ASSERT_EQ(info->movers().size(), 6u);
-    for (const auto& m : info->movers()) EXPECT_FLOAT_EQ(m.node.lock()->x, m.homeX);
-    NodePtr view = viewOf(h, "information");
-    NodePtr heading = findNode(view, "text_test_title");
-    EXPECT_NEAR(heading->x + heading->width, 1000, 0.5) << "second heading ends at x 1000";
+    std::vector<std::vector<float>> homes;
+    for (const auto& [w, h0] : {std::pair{1200, 800}, std::pair{1600, 800}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h0));
+        Harness h{HarnessOptions{.width = w, .height = h0}};
+        openScreen(h, "information");
+        const float leftX = h.md().leftX, rightX = h.md().rightX;
+        auto* info = static_cast<Information*>(h.app().scenes->scene("information"));
+        ASSERT_EQ(info->movers().size(), 6u);
+        for (const auto& m : info->movers()) {
+            NodePtr n = m.node.lock();
+            ASSERT_TRUE(n);
+            // left edge of the node's box when it stands at its start
+            const float left = m.startX - n->anchorX * n->width;
+            const bool fromLeft = m.homeX < 600;
+            if (fromLeft)
+                EXPECT_NEAR(left + n->width, leftX, 0.5) << n->name << " waits beyond the left";
+            else
+                EXPECT_NEAR(left, rightX, 0.5) << n->name << " waits beyond the right";
+        }
+        h.waitMs(2000);
+        h.shot("/tmp/menu/info_" + std::to_string(w) + ".png");
+        homes.emplace_back();
+        for (const auto& m : info->movers()) {
+            EXPECT_FLOAT_EQ(m.node.lock()->x, m.homeX);
+            homes.back().push_back(m.homeX);
+        }
+        NodePtr heading = findNode(viewOf(h, "information"), "text_test_title");
+        EXPECT_NEAR(heading->x + heading->width, 1000, 0.5) << "second heading ends at x 1000";
+    }
+    EXPECT_EQ(homes[0], homes[1]) << "the same home on every screen shape";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string creditLine(const char* key, const std::string& lang) {
     if (k == "team1")
         return de ? "Physik: Box2D, Daten: nlohmann-json" : "Physics: Box2D, data: nlohmann-json";
     if (k == "test") return de ? "Schrift: Comic Neue" : "Font: Comic Neue";
-    if (k == "test1") return de ? "Stimmen: SVOX Pico und Festival" : "Voices: SVOX Pico and Festival";
+    if (k == "test1") return de ? "Stimmen: Pico, Festival" : "Voices: Pico, Festival";
     return de ? "alle Kinder, die mit Numbolo rechnen!" : "every child who counts with Numbolo!";
 }
 }  // namespace
@@ -58,7 +58,7 @@ void Information::create(const SceneEvent&) {
 
     auto mover = [this](const NodePtr& node, float startX, int delay) {
         if (!node) return;
-        movers_.push_back(Mover{node, node->x, delay});
+        movers_.push_back(Mover{node, node->x, startX, delay});
         node->x = startX;
     };
     NodePtr team =

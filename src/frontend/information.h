@@ -26,6 +26,7 @@ class Information : public Scene {
     struct Mover {
         NodeRef node;
         float homeX = 0;
+        float startX = 0;
         int delayMs = 0;
     };
     const std::vector<Mover>& movers() const { return movers_; }

@@ -148,6 +148,7 @@ nlohmann::json Harness::state() {
     s["scene"] = app_->scenes->sceneNameOf(SceneSlot::Current);
     const std::string overlay = app_->scenes->sceneNameOf(SceneSlot::Overlay);
     s["overlay"] = overlay.empty() ? nlohmann::json(nullptr) : nlohmann::json(overlay);
+    s["quit"] = app_->quitting();
     nlohmann::json d;
     d["vW"] = m.vW, d["vH"] = m.vH, d["sW"] = m.sW, d["sH"] = m.sH, d["sHW"] = m.sHW;
     d["sHH"] = m.sHH, d["lB"] = m.lB, d["leftX"] = m.leftX, d["rightX"] = m.rightX;
