@@ -163,6 +163,7 @@ void NumberBoard::sendGuideTouch() {
 
 void NumberBoard::touchVarod() {
     if (app_.scenes->sceneNameOf(SceneSlot::Overlay) == "scene_score") {
+        md_.activeScene = true;  // closing: a second back key in this frame reaches nothing
         app_.scenes->closeOverlay(SceneEffect::ZoomSwap, 800);
         return;
     }

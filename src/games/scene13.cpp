@@ -143,7 +143,12 @@ void Scene13::runShow() {
         Hat& h = hats_[size_t(i)];
         if (!h.group) continue;
         TweenParams up{.duration = kMoveMs, .delay = kMoveMs, .relative = true, .y = -kRise};
-        if (i == 0) app.startTimer(kMoveMs, [this] { playEffect("openSound"); });
+        if (i == 0)  // the sound waits with the hat while the hats are held
+            app.animateTo(
+                h.group,
+                {.duration = 0, .delay = kMoveMs, .relative = true, .x = 0.f, .onComplete = [this] {
+                     playEffect("openSound");
+                 }});
         if (i == 2)
             up.onComplete = [this] {
                 for (int k = 0; k < 3; ++k) {

@@ -1,6 +1,7 @@
 #include "games/scene_score.h"
 
 #include "core/game.h"
+#include "core/player_pictures.h"
 #include "games/minigame.h"
 
 namespace numbolo {
@@ -27,15 +28,14 @@ NodePtr SceneScore::object(const std::string& name) const {
     return o ? o->view : nullptr;
 }
 
-NodePtr SceneScore::picture(const NodePtr& frame, int player) {
-    MyData& md = game_.mydata;
-    const std::string file = "player" + std::to_string(player) + "_" + md.lang + ".png";
+NodePtr SceneScore::picture(const NodePtr& frame, int player, const std::string& name) {
     LevelLayer* board = level_ ? findLayer(*level_, "scoreboard") : nullptr;
-    NodePtr layer = board ? board->view : nullptr;
-    if (!frame || !layer) return nullptr;
-    NodePtr pic = makeImage(layer, game_.app.folders.pathOf(file, Folder::Documents).string(),
-                            kPictureSize, kPictureSize);
-    pic->x = frame->x, pic->y = frame->y;
+    if (!frame || !board || !board->view) return nullptr;
+    MyData& md = game_.mydata;
+    // A missing or unreadable file shows the player's default picture.
+    NodePtr pic = makePlayerPicture(game_.app, board->view, player, md.lang, frame->x, frame->y, 0,
+                                    kPictureSize);
+    pic->name = name;
     return pic;
 }
 
@@ -114,7 +114,7 @@ void SceneScore::create(const SceneEvent& event) {
     NodePtr holderPic;
     if (pic) {
         pic->raise();
-        holderPic = picture(pic, outcome_.holder);
+        holderPic = picture(pic, outcome_.holder, "score_holder_picture");
     }
     if (pic1) pic1->raise();
     if (!outcome_.showHolderPicture) {
@@ -123,7 +123,7 @@ void SceneScore::create(const SceneEvent& event) {
     }
     if (pic1) {
         pic1->isVisible = outcome_.showPlayerPicture;
-        if (outcome_.showPlayerPicture) picture(pic1, md.activePlayer);
+        if (outcome_.showPlayerPicture) picture(pic1, md.activePlayer, "score_player_picture");
     }
 
     if (game_.numberBoard) game_.numberBoard->isVisibleButterfly(false);
@@ -160,6 +160,7 @@ void SceneScore::show(const SceneEvent& event) {
 bool SceneScore::closeTouch(const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
         goingBack_ = false;
+        game_.mydata.activeScene = true;  // closing: the back key reaches nothing until it is done
         game_.app.scenes->closeOverlay(SceneEffect::ZoomSwap, kZoomMs);
     }
     return true;

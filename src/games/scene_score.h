@@ -35,7 +35,7 @@ class SceneScore : public Scene {
     bool closeTouch(const TouchEvent& e);
     bool backTouch(const TouchEvent& e);
     NodePtr object(const std::string& name) const;
-    NodePtr picture(const NodePtr& frame, int player);
+    NodePtr picture(const NodePtr& frame, int player, const std::string& name);
 
     Game& game_;
     LevelPtr level_;
