@@ -100,19 +100,25 @@ TEST_F(SceneFixture, OverlayIsModalNamesItsParentAndClosesOnce) {
         if (e.phase == TouchPhase::Began) ++gameTouches;
         return true;
     });
+    log.lines.clear();
     sm().openOverlay("score", true, SceneEffect::ZoomSwap, 300, {{"score", 7}});
     h.frames(1);
     EXPECT_EQ(sm().sceneNameOf(SceneSlot::Overlay), "score");
     EXPECT_EQ(sm().sceneNameOf(SceneSlot::Current), "game");
     h.tap(600, 400);
     EXPECT_EQ(gameTouches, 0);  // modal: the scene beneath gets nothing
-    log.lines.clear();
-    sm().closeOverlay();
+    // The zoom runs: "did" comes at its end, and a close asked for meanwhile waits for it.
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"score.create", "score.show.will"}));
+    EXPECT_LT(sm().scene("score")->view->xScale, 1.f);
+    sm().closeOverlay(SceneEffect::ZoomSwap, 200);
     EXPECT_EQ(sm().sceneNameOf(SceneSlot::Overlay), "");  // closing has begun
-    sm().closeOverlay();
-    h.frames(1);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"score.hide.will(game)", "score.hide.did(game)",
-                                                   "score.destroy"}));
+    sm().closeOverlay();                                   // a second close does nothing
+    h.waitMs(320);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"score.create", "score.show.will",
+                                                   "score.show.did", "score.hide.will(game)"}));
+    h.waitMs(220);
+    EXPECT_EQ(log.lines.back(), "score.destroy");
+    EXPECT_EQ(log.lines.size(), 6u);
     h.tap(600, 400);
     EXPECT_EQ(gameTouches, 1);
 }

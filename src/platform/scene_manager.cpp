@@ -1,5 +1,7 @@
 #include "platform/scene_manager.h"
 
+#include <algorithm>
+
 #include "platform/events.h"
 #include "platform/tween.h"
 
@@ -81,8 +83,10 @@ void SceneManager::prepareScene(const std::string& name, bool buildView) {
 }
 
 void SceneManager::processPending() {
+    advanceTransitions();
     // Work may queue more work (a show that switches again): take turns until quiet,
     // with a bound so that a scene switching to itself every time cannot hang a frame.
+    std::vector<Pending> deferred;
     for (int round = 0; round < 8 && !pending_.empty(); ++round) {
         auto work = std::move(pending_);
         pending_.clear();
@@ -98,11 +102,16 @@ void SceneManager::processPending() {
                     doOverlay(p);
                     break;
                 case Pending::CloseOverlay:
-                    doCloseOverlay(p);
+                    // An overlay closes once it has finished opening.
+                    if (overlayOpening_)
+                        deferred.push_back(p);
+                    else
+                        doCloseOverlay(p);
                     break;
             }
         }
     }
+    pending_.insert(pending_.end(), deferred.begin(), deferred.end());
 }
 
 void SceneManager::doSwitch(const Pending& p) {
@@ -133,12 +142,50 @@ void SceneManager::doSwitch(const Pending& p) {
     transitionRunning_ = true;
     events_.setTouchesBlocked(true);
     next->view->alpha = 0;
-    TweenParams tp;
-    tp.duration = p.durationMs;
-    tp.alpha = 1;
     const std::string to = p.name;
-    tp.onComplete = [this, from, to] { finishSwitch(from, to); };
-    tweens_.animateTo(next->view, tp, now_());
+    NodeRef view = next->view;
+    // Transitions run on the manager's own clock, not as tweens: a screen that stops all
+    // tweens in its show or hide cannot freeze a switch half-way.
+    runTransition(
+        p.durationMs,
+        [view](float t) {
+            if (NodePtr v = view.lock()) v->alpha = t;
+        },
+        [this, from, to] { finishSwitch(from, to); });
+}
+
+void SceneManager::runTransition(int durationMs, std::function<void(float)> step,
+                                 std::function<void()> done) {
+    transitions_.push_back({now_(), durationMs, std::move(step), std::move(done)});
+}
+
+void SceneManager::advanceTransitions() {
+    const double now = now_();
+    // Finishing a transition may start another (a close after an open): work on a copy.
+    auto running = std::move(transitions_);
+    transitions_.clear();
+    std::vector<Transition> still;
+    for (auto& t : running) {
+        const float p = t.durationMs <= 0 ? 1.f : float((now - t.startMs) / t.durationMs);
+        t.step(std::clamp(p, 0.f, 1.f));
+        if (p < 1) {
+            still.push_back(std::move(t));
+        } else if (t.done) {
+            t.done();
+        }
+    }
+    still.insert(still.end(), std::make_move_iterator(transitions_.begin()),
+                 std::make_move_iterator(transitions_.end()));
+    transitions_ = std::move(still);
+}
+
+// zoomSwap: the overlay grows from the content centre, or shrinks back into it.
+static void zoomAboutCentre(const NodeRef& view, float scale) {
+    NodePtr v = view.lock();
+    if (!v) return;
+    scale = std::max(scale, 0.001f);
+    v->xScale = v->yScale = scale;
+    v->x = 600 * (1 - scale), v->y = 400 * (1 - scale);
 }
 
 void SceneManager::finishSwitch(const std::string& from, const std::string& to) {
@@ -181,7 +228,21 @@ void SceneManager::doOverlay(const Pending& p) {
     e.phase = ScenePhase::Will;
     s->show(e);
     e.phase = ScenePhase::Did;
-    s->show(e);
+    if (p.effect == SceneEffect::None || p.durationMs <= 0) {
+        s->show(e);
+        return;
+    }
+    overlayOpening_ = true;
+    NodeRef view = s->view;
+    zoomAboutCentre(view, 0);
+    const std::string name = p.name;
+    runTransition(
+        p.durationMs, [view](float t) { zoomAboutCentre(view, t); },
+        [this, name, e] {
+            overlayOpening_ = false;
+            Scene* o = overlay_ == name ? scene(name) : nullptr;
+            if (o) o->show(e);
+        });
 }
 
 void SceneManager::doCloseOverlay(const Pending& p) {
@@ -193,17 +254,29 @@ void SceneManager::doCloseOverlay(const Pending& p) {
     if (s) {
         e.phase = ScenePhase::Will;
         s->hide(e);
-        e.phase = ScenePhase::Did;
-        s->hide(e);
     }
-    overlay_.clear();
-    overlayClosing_ = false;
-    events_.setModalRoot(nullptr);
-    if (s && s->view) {
-        s->destroy(SceneEvent{});
-        destroyTree(s->view);
-        s->view.reset();
+    auto finish = [this, name, e]() mutable {
+        Scene* o = scene(name);
+        if (o) {
+            e.phase = ScenePhase::Did;
+            o->hide(e);
+        }
+        if (overlay_ == name) overlay_.clear();
+        overlayClosing_ = false;
+        events_.setModalRoot(nullptr);
+        if (o && o->view) {
+            o->destroy(SceneEvent{});
+            destroyTree(o->view);
+            o->view.reset();
+        }
+    };
+    if (p.effect == SceneEffect::None || p.durationMs <= 0 || !s || !s->view) {
+        finish();
+        return;
     }
+    NodeRef view = s->view;
+    runTransition(
+        p.durationMs, [view](float t) { zoomAboutCentre(view, 1 - t); }, std::move(finish));
 }
 
 }  // namespace numbolo

@@ -79,6 +79,17 @@ class SceneManager {
     void doCloseOverlay(const Pending& p);
     void ensureView(Scene& s, const nlohmann::json& params = {});
     void finishSwitch(const std::string& from, const std::string& to);
+    void runTransition(int durationMs, std::function<void(float)> step, std::function<void()> done);
+    void advanceTransitions();
+
+    struct Transition {
+        double startMs;
+        int durationMs;
+        std::function<void(float)> step;
+        std::function<void()> done;
+    };
+    std::vector<Transition> transitions_;
+    bool overlayOpening_ = false;
 
     NodePtr stage_;
     Tweener& tweens_;
