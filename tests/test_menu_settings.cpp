@@ -72,7 +72,7 @@ TEST(Menu, CardsShowTitlesPicturesAwardsAndCurtains) {
     h.md().data->exercise(1).level = 4;
     h.md().data->exercise(2).level = 2;
     openScreen(h, "sceneMenu");
-    h.shot("/tmp/menu/menu1.png");
+    h.keepShot("menu_menu1.png");
     NodePtr view = viewOf(h, "sceneMenu");
     ASSERT_TRUE(findNode(view, "card8"));
     EXPECT_FALSE(findNode(view, "card9"));
@@ -181,7 +181,7 @@ TEST(Menu, GameCardThreeStoresTwelve) {
     Harness h;
     for (int e = 1; e <= 8; ++e) h.md().data->exercise(e).level = 2;
     openScreen(h, "sceneMenu", "menu2");
-    h.shot("/tmp/menu/menu2.png");
+    h.keepShot("menu_menu2.png");
     // card 3 is the second card to the right of card 2: scroll it into view first
     h.drag(kCard2X + 200, kCardY, kCard2X - 400, kCardY, 400);
     h.waitMs(1500);
@@ -201,7 +201,7 @@ namespace {
 TEST(Settings, LanguageAndSoundRowsSwitchAndStore) {
     Harness h;
     openScreen(h, "configuration");
-    h.shot("/tmp/menu/config_de.png");
+    h.keepShot("menu_config_de.png");
     NodePtr view = viewOf(h, "configuration");
     h.md().dataPlayer->soundOn = true;
 
@@ -220,7 +220,7 @@ TEST(Settings, LanguageAndSoundRowsSwitchAndStore) {
     EXPECT_TRUE(findNode(view, "title_en")->isVisible);
     EXPECT_FALSE(findNode(view, "title_de")->isVisible);
     EXPECT_EQ(h.md().fontName, "Comic Neue EN Bold");
-    h.shot("/tmp/menu/config_en.png");
+    h.keepShot("menu_config_en.png");
 
     h.tap(700, 250);  // and back
     h.waitMs(500);
@@ -299,7 +299,7 @@ TEST(Settings, ResetAsksFirstAndOnlyYesResetsAndLeaves) {
         h.tap(797, 680);
         h.waitMs(1000);
         ASSERT_TRUE(messageBoxOpen(h.app()));
-        if (yes) h.shot("/tmp/menu/config_reset.png");
+        if (yes) h.keepShot("menu_config_reset.png");
         if (std::string(answer) == "back")
             h.back();  // closes without a choice
         else
@@ -368,7 +368,7 @@ TEST(Information, LinesStartOutsideAndBounceHome) {
                 EXPECT_NEAR(left, rightX, 0.5) << n->name << " waits beyond the right";
         }
         h.waitMs(2000);
-        h.shot("/tmp/menu/info_" + std::to_string(w) + ".png");
+        h.keepShot("menu_info_" + std::to_string(w) + ".png");
         homes.emplace_back();
         for (const auto& m : info->movers()) {
             EXPECT_FLOAT_EQ(m.node.lock()->x, m.homeX);

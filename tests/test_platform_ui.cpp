@@ -64,12 +64,12 @@ TEST(MessageBox, GameRunsOnBehindItAndTouchesDoNotReachBeneath) {
     EXPECT_EQ(s.touchesBeneath, 0);
     EXPECT_TRUE(messageBoxOpen(s.h.app()));
     EXPECT_TRUE(s.choices.empty());
-    s.h.shot("/tmp/numbolo_message_box.png");
+    s.h.keepShot("numbolo_message_box.png");
     showMessageBox(s.h.app(), "Numbolo",
                    "Willst du Deine Spielstände wirklich löschen? Ein langer Text bricht um.",
                    {"Nein", "Ja"}, {});
     s.h.waitMs(250);
-    s.h.shot("/tmp/numbolo_message_box2.png");
+    s.h.keepShot("numbolo_message_box2.png");
 }
 
 TEST(MessageBox, ButtonsReportTheirIndexAndBackClosesWithoutChoice) {

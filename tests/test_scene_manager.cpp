@@ -112,7 +112,7 @@ TEST_F(SceneFixture, OverlayIsModalNamesItsParentAndClosesOnce) {
     EXPECT_LT(sm().scene("score")->view->xScale, 1.f);
     sm().closeOverlay(SceneEffect::ZoomSwap, 200);
     EXPECT_EQ(sm().sceneNameOf(SceneSlot::Overlay), "");  // closing has begun
-    sm().closeOverlay();                                   // a second close does nothing
+    sm().closeOverlay();                                  // a second close does nothing
     h.waitMs(320);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"score.create", "score.show.will",
                                                    "score.show.did", "score.hide.will(game)"}));
@@ -157,4 +157,17 @@ TEST(Touch, TapsGoToTapListenersAndTheAppChannelButNotAfterADragOrALongPress) {
     h.release(110, 110);
     EXPECT_EQ(onNode, 1);
     EXPECT_EQ(anywhere, 1);
+}
+
+TEST(DisplayList, AChildOutlivingItsGroupCanBeMovedSafely) {
+    NodePtr child;
+    {
+        auto group = makeGroup();
+        child = makeRect(group, 0, 0, 10, 10);
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    auto other = makeGroup();
+    other->insert(child);  // would write through a dangling parent before
+    child->removeFromParent();
+    EXPECT_TRUE(other->children().empty());
 }

@@ -186,7 +186,7 @@ TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
     EXPECT_EQ(p.game().hat(0)->y, hatY);
     for (int ms = 0; ms < 20000 && h.game().numberBoard->guideBusy; ms += 100) h.waitMs(100);
     ASSERT_TRUE(h.md().buttyOnScreen);
-    h.shot("/tmp/shell_dialog.png");
+    h.keepShot("shell_dialog.png");
     h.game().numberBoard->touchVarod();
     for (int ms = 0; ms < 5000 && !h.md().inputAllowed; ms += 100) h.waitMs(100);
     ASSERT_TRUE(h.md().inputAllowed);
@@ -194,7 +194,7 @@ TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
     EXPECT_EQ(p.game().task().op, '-');
     ASSERT_TRUE(p.waitForTaps());
     EXPECT_EQ(p.game().pace().swapTime, 960);
-    h.shot("/tmp/shell_game.png");
+    h.keepShot("shell_game.png");
     p.tapHat(p.hatWith(true));
     h.waitMs(1600);
     EXPECT_EQ(p.game().score(), 1);
@@ -210,7 +210,7 @@ TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
     EXPECT_EQ(score->outcome().shownBest, 1);
     EXPECT_EQ(h.md().highscore->game(13).score, 1);
     EXPECT_EQ(h.md().highscore->game(13).player, h.md().activePlayer);
-    h.shot("/tmp/shell_score.png");
+    h.keepShot("shell_score.png");
 
     // A touch on the board closes the overlay and starts a new game at once, with no dialog.
     h.tap(619, 600);
@@ -427,7 +427,7 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_FALSE(md.inputAllowed);
     child.closeGuideDialog();
     child.playTo(2);
-    h.shot("/tmp/shell_overlay_record.png");
+    h.keepShot("shell_overlay_record.png");
     EXPECT_EQ(child.overlayText("text_score"), "2");
     EXPECT_EQ(child.overlayText("text_highscore"), "2");
     EXPECT_EQ(md.autoStore->highscoreTable(1).game(13).score.get(), 2);
@@ -439,7 +439,7 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_FALSE(md.buttyOnScreen);
     EXPECT_EQ(child.game().task().op, '-');
     h.waitMs(700);
-    h.shot("/tmp/shell_restarted.png");
+    h.keepShot("shell_restarted.png");
     child.playTo(1);
     EXPECT_EQ(child.overlayText("text_score"), "1");
     EXPECT_EQ(child.overlayText("text_highscore"), "2");  // no record, the best stands
@@ -470,7 +470,7 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     child.openFromTitle();
     EXPECT_TRUE(md.inputAllowed);  // the instruction was given in this run already
     child.playTo(1);
-    h.shot("/tmp/shell_overlay_range2.png");
+    h.keepShot("shell_overlay_range2.png");
     EXPECT_EQ(child.overlayText("text_highscore"), "1");
     EXPECT_EQ(md.autoStore->highscoreTable(2).game(13).score.get(), 1);
     EXPECT_EQ(md.autoStore->highscoreTable(1).game(13).score.get(), 2);

@@ -104,7 +104,7 @@ TEST(Splash, ShowsTheLinesOfTheLanguageInTheGermanFont) {
             EXPECT_EQ(line1, "Spielend rechnen lernen");
             EXPECT_EQ(line2, "für Vorschule und 1. Klasse");
         }
-        run.h.shot(std::string("/tmp/numbolo_splash_") + lang + ".png");
+        run.h.keepShot(std::string("splash_") + lang + ".png");
     }
 }
 

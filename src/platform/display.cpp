@@ -15,6 +15,10 @@ void detach(Node& child, std::vector<NodePtr>& siblings) {
 }
 }  // namespace
 
+Node::~Node() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
 void Node::insert(const NodePtr& child) {
     insertAt(children_.size() + 1, child);
 }

@@ -1,5 +1,6 @@
 #include "harness/harness.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -133,6 +134,18 @@ void Harness::back() {
 
 bool Harness::shot(const std::filesystem::path& png) {
     return app_->saveShot(png);
+}
+
+bool Harness::keepShot(const std::string& name) {
+    const char* dir = std::getenv("NUMBOLO_SHOTS");
+    if (!dir || !*dir) {
+        SDL_Surface* frame = app_->renderToSurface();
+        SDL_FreeSurface(frame);
+        return frame != nullptr;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return shot(std::filesystem::path(dir) / name);
 }
 
 nlohmann::json Harness::storedFile() const {

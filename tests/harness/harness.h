@@ -41,6 +41,8 @@ class Harness {
     void back();
 
     bool shot(const std::filesystem::path& png);
+    // Renders the frame; keeps it as NAME in $NUMBOLO_SHOTS when that is set (for looking).
+    bool keepShot(const std::string& name);
     nlohmann::json state();
     nlohmann::json storedFile() const;  // progress.json as on disk, or null
 

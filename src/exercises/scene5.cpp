@@ -1,0 +1,191 @@
+#include "exercises/scene5.h"
+
+#include "core/game.h"
+#include "core/numberBoard.h"
+
+namespace numbolo {
+
+namespace {
+
+NumberLineValues frogLine() {
+    NumberLineValues v;
+    v.lastPoint = 10;
+    v.pointZeroX = 86;
+    v.animalName = "frog";
+    v.animalLayer = "frog";
+    v.hatWithAnimal = true;
+    v.fadeInMs = 800;
+    v.riseMs = 300;
+    v.frogOnRise = true;
+    v.landingOffset = 25;
+    v.traceWidth = 3;
+    v.traceInLine = false;
+    return v;
+}
+
+}  // namespace
+
+Scene5::Scene5(Game& game)
+    : Exercise(game, ExerciseValues{.number = 5,
+                                    .levelName = "scene5",
+                                    .guideX = 950,
+                                    .numberBoard = false,
+                                    .sounds = {{"jumpSound", "sounds/jump"},
+                                               {"frogSound", "sounds/frog"}}}),
+      line_(game.app, game.mydata, frogLine()) {
+    line_.setSounds(&soundTable_);
+    line_.onArcEnd([this] { attemptCompleted(); });
+}
+
+Scene5::Task Scene5::makeTask(int t, int level, int attempt,
+                              const std::function<int(int, int)>& draw) {
+    Task k;
+    k.b = t;
+    k.addition = level == 1 || (level >= 3 && attempt % 2 == 0);
+    if (k.addition) {
+        k.a = draw(0, 10 - t);
+        if (k.a == 0) k.a = draw(0, 10 - t);
+        k.r = k.a + t;
+    } else {
+        k.a = draw(t, 10);
+        if (k.a == t) k.a = draw(t, 10);
+        k.r = k.a - t;
+    }
+    return k;
+}
+
+void Scene5::forgetNodes() {
+    line_.forget();
+    panel_.reset(), row_.reset(), answerBox_.reset();
+    for (NodeRef& t : texts_) t.reset();
+    pointTouches_.clear();
+}
+
+void Scene5::setupExercise(const NodePtr& view) {
+    line_.layout(game_.loader, *level_, view);
+    if (LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
+        display && display->view) {
+        display->view->x = md_.sHW;
+        display->view->y += 25;
+    }
+    buildPanel();
+}
+
+void Scene5::buildPanel() {
+    LevelLayer* layer = findLayer(*level_, "calculation");
+    LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
+    if (!layer || !layer->view) return;
+    NodePtr panel = makeGroup(layer->view);
+    panel->name = "equationPanel";
+    if (display && display->view) panel->x = display->view->x, panel->y = display->view->y;
+    panel->isVisible = false;
+    NodePtr row = makeGroup(panel);
+
+    NodePtr box = makeRect(row, 0, 0, kTextSize, kTextStep, 6);
+    box->name = "answerBox";
+    box->shape.strokeWidth = 3;
+    box->shape.fill = Color::rgb255(255, 229, 213);
+    box->shape.stroke = Color::rgb255(255, 127, 0);
+    for (int i = 0; i < 5; ++i) {
+        NodePtr t = makeText(row, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
+        t->text.color = Color{0, 0, 0, 1};
+        texts_[size_t(i)] = t;
+    }
+    const Bounds b = row->contentBounds();
+    row->x += kTextSize / 2 - (b.xMax - b.xMin) / 2 - 10;
+
+    panel_ = panel, row_ = row, answerBox_ = box;
+    boxOnto(0);
+}
+
+void Scene5::boxOnto(int i) {
+    NodePtr box = answerBox();
+    NodePtr t = rowText(i);
+    if (box && t) box->x = t->x, box->y = t->y;
+}
+
+void Scene5::drawTaskList() {
+    taskList_ = md_.getRandomList(md_.maxNumberAttempts, 10);
+}
+
+void Scene5::beginTask() {
+    line_.clearTrace();
+    line_.resetAnimal();
+    task_ = makeTask(currentTask(), storedLevel(), md_.numberAttempts,
+                     [this](int lo, int hi) { return game_.app.random.randomInt(lo, hi); });
+
+    const std::string row[5] = {std::to_string(task_.a), task_.op(), std::to_string(task_.b), "=",
+                                std::to_string(task_.r)};
+    for (int i = 0; i < 5; ++i)
+        if (NodePtr t = rowText(i)) setText(t, row[i]), t->isVisible = true;
+    if (NodePtr result = rowText(4)) result->isVisible = false;
+    if (NodePtr panel = this->panel()) {
+        panel->xScale = panel->yScale = 0.01f;
+        TweenParams grow;
+        grow.duration = 1000;
+        grow.xScale = grow.yScale = 1;
+        game_.app.animateTo(panel, grow);
+        panel->isVisible = true;
+    }
+    boxOnto(0);
+
+    openInput();
+    detachPoints();
+    for (int n = 0; n <= 10; ++n) {
+        NodePtr p = line_.point(n);
+        if (!p) continue;
+        const ListenerId id =
+            p->addTouchListener([this, n](const TouchEvent& e) { return touchPoint(n, e); });
+        pointTouches_.emplace_back(p, id);
+    }
+}
+
+bool Scene5::touchPoint(int n, const TouchEvent& e) {
+    if (e.phase != TouchPhase::Began) return true;
+    if (!md_.inputAllowed || md_.buttyOnScreen || !answerOpen_) return true;
+    if (line_.atHome()) {
+        if (n != task_.a) {
+            wrongAnswer();
+            return true;
+        }
+        // Input stays shut during the hop, whatever the guide does meanwhile.
+        md_.inputAllowed = false;
+        answerOpen_ = false;
+        line_.openingHop(n, [this] {
+            openInput();
+            boxOnto(4);
+        });
+        return true;
+    }
+    if (n != task_.r) {
+        wrongAnswer();
+        return true;
+    }
+    if (!acceptAnswer()) return true;
+    if (NodePtr result = rowText(4)) result->isVisible = true;
+    line_.arcJump(n, task_.op() + std::to_string(task_.b));
+    return true;
+}
+
+void Scene5::successAnimation() {
+    md_.inputAllowed = false;
+    line_.closingFades(panel());
+    finishAttemptAfter(md_.numberAttempts < md_.maxNumberAttempts ? kNextAttemptMs : kAwardMs);
+}
+
+void Scene5::subscribeHandlers() {
+    line_.subscribe();
+}
+
+void Scene5::detachPoints() {
+    for (auto& [ref, id] : pointTouches_)
+        if (NodePtr p = ref.lock()) p->removeTouchListener(id);
+    pointTouches_.clear();
+}
+
+void Scene5::unsubscribeHandlers() {
+    line_.unsubscribe();
+    detachPoints();
+}
+
+}  // namespace numbolo

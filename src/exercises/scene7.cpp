@@ -1,0 +1,212 @@
+#include "exercises/scene7.h"
+
+#include "core/game.h"
+#include "core/numberBoard.h"
+
+namespace numbolo {
+
+namespace {
+
+NumberLineValues rabbitLine() {
+    NumberLineValues v;
+    v.lastPoint = 20;
+    v.pointZeroX = 96;
+    v.animalName = "rabbit";
+    v.animalLayer = "number_line";
+    v.hatWithAnimal = false;
+    v.fadeInMs = 600;
+    v.riseMs = 400;
+    v.frogOnRise = false;
+    v.landingOffset = -30;
+    v.traceWidth = 0;
+    return v;
+}
+
+}  // namespace
+
+Scene7::Scene7(Game& game)
+    : Exercise(game, ExerciseValues{.number = 7,
+                                    .levelName = "scene7",
+                                    .guideX = 950,
+                                    .numberBoard = true,
+                                    .sounds = {{"jumpSound", "sounds/jump"}}}),
+      line_(game.app, game.mydata, rabbitLine()) {
+    line_.setSounds(&soundTable_);
+    line_.onArcEnd([this] { arcEnded(); });
+}
+
+Scene7::Task Scene7::makeTask(int t, int level, int attempt, int max,
+                              const std::function<int(int, int)>& draw) {
+    Task k;
+    k.b = t;
+    k.addition = level == 1 || (level >= 3 && attempt % 2 == 0);
+    if (k.addition) {
+        k.a = draw(0, max - t);
+        if (k.a == 0) k.a = draw(0, max - t);
+        k.r = k.a + t;
+    } else {
+        k.a = draw(t, max);
+        if (k.a == t) k.a = draw(t, max);
+        k.r = k.a - t;
+    }
+    return k;
+}
+
+void Scene7::forgetNodes() {
+    line_.forget();
+    panel_.reset(), answerBox_.reset();
+    for (NodeRef& t : texts_) t.reset();
+    step_ = 1;
+}
+
+void Scene7::setupExercise(const NodePtr& view) {
+    line_.layout(game_.loader, *level_, view);
+    if (LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
+        display && display->view) {
+        display->view->x = md_.sHW;
+        display->view->y += 25;
+    }
+    buildPanel();
+}
+
+void Scene7::buildPanel() {
+    LevelLayer* layer = findLayer(*level_, "calculation");
+    LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
+    if (!layer || !layer->view) return;
+    NodePtr panel = makeGroup(layer->view);
+    panel->name = "equationPanel";
+    if (display && display->view) panel->x = display->view->x, panel->y = display->view->y;
+    panel->isVisible = false;
+    NodePtr lines = makeGroup(panel);
+
+    auto at = [](int i) { return Point{kTextStep * float(i % 5), i < 5 ? 0.f : 1.2f * kTextSize}; };
+    for (int i : {kResult1, kFirst2, kResult2}) {
+        const Point p = at(i);
+        NodePtr frame = makeRect(lines, p.x, p.y, kTextSize, kTextStep, 6);
+        frame->shape.fill = Color{1, 1, 1, 0};
+        frame->shape.stroke = Color{0, 0, 0, 1};
+        frame->shape.strokeWidth = 2;
+    }
+    NodePtr box = makeRect(lines, 0, 0, kTextSize, kTextStep, 6);
+    box->name = "answerBox";
+    box->shape.strokeWidth = 3;
+    box->shape.fill = Color::rgb255(255, 229, 213);
+    box->shape.stroke = Color::rgb255(255, 127, 0);
+    for (int i = 0; i < 10; ++i) {
+        const Point p = at(i);
+        NodePtr t = makeText(lines, "", p.x, p.y, md_.fontName, kTextSize);
+        t->text.color = Color{0, 0, 0, 1};
+        texts_[size_t(i)] = t;
+    }
+    const Bounds b = lines->contentBounds();
+    NodePtr first = text(0);
+    lines->x += (first->width - (b.xMax - b.xMin)) / 2 + 15;
+    lines->y += (first->height - (b.yMax - b.yMin)) / 2;
+
+    panel_ = panel, answerBox_ = box;
+    boxOnto(kResult1);
+}
+
+void Scene7::boxOnto(int i) {
+    NodePtr box = answerBox();
+    NodePtr t = text(i);
+    if (box && t) box->x = t->x, box->y = t->y;
+}
+
+void Scene7::show(int i) {
+    if (NodePtr t = text(i)) t->isVisible = true;
+}
+
+void Scene7::scrollFor(int n, int delayMs) {
+    if (n == 10) return;  // point 10 shows in both halves
+    line_.scroll(n > 10, delayMs);
+}
+
+void Scene7::turn(float xScale, int ms) {
+    NodePtr a = line_.animal();
+    if (!a) return;
+    TweenParams t;
+    t.duration = ms;
+    t.xScale = xScale;
+    game_.app.animateTo(a, t);
+}
+
+void Scene7::beginTask() {
+    step_ = 1;
+    line_.resetAnimal();
+    task_ = makeTask(currentTask(), storedLevel(), md_.numberAttempts, rangeMax(),
+                     [this](int lo, int hi) { return game_.app.random.randomInt(lo, hi); });
+
+    const std::string a = std::to_string(task_.a), b = std::to_string(task_.b),
+                      r = std::to_string(task_.r);
+    const std::string row[10] = {a, task_.op(), b, "=", r, r, task_.inverse(), b, "=", a};
+    for (int i = 0; i < 10; ++i)
+        if (NodePtr t = text(i)) setText(t, row[i]), t->isVisible = true;
+    for (int i : {kResult1, kFirst2, kResult2})
+        if (NodePtr t = text(i)) t->isVisible = false;
+    if (NodePtr panel = this->panel()) {
+        panel->xScale = panel->yScale = 0.01f;
+        TweenParams grow;
+        grow.duration = 1000;
+        grow.xScale = grow.yScale = 1;
+        game_.app.animateTo(panel, grow);
+        panel->isVisible = true;
+    }
+    boxOnto(kResult1);
+
+    line_.openingHop(task_.a, [this] { openInput(); });
+    if (numRange() == 1)
+        board().moveNumBoard("up", "10");
+    else
+        board().moveNumBoard("up");
+    scrollFor(task_.a, 400);
+}
+
+std::optional<int> Scene7::expectedAnswer() const {
+    return step_ == 3 ? task_.a : task_.r;
+}
+
+void Scene7::nextStep() {
+    NodePtr rabbit = line_.animal();
+    if (step_ == 1) {
+        md_.inputAllowed = false;
+        answerOpen_ = false;  // opens again when the rabbit has landed
+        const NodePtr target = line_.point(task_.r);
+        turn(rabbit && target && target->x < rabbit->x ? -1.f : 1.f, 500);
+        line_.arcJump(task_.r);
+        scrollFor(task_.r, 0);
+        show(kResult1);
+    } else if (step_ == 2) {
+        turn(rabbit && rabbit->xScale == -1 ? 1.f : -1.f, 400);
+        show(kFirst2);
+        boxOnto(kResult2);
+        step_ = 3;
+    } else if (acceptAnswer()) {
+        line_.arcJump(task_.a);
+        scrollFor(task_.a, 0);
+        show(kResult2);
+    }
+}
+
+void Scene7::arcEnded() {
+    if (step_ == 1) {
+        boxOnto(kFirst2);
+        step_ = 2;
+        openInput();
+    } else {
+        attemptCompleted();
+    }
+}
+
+void Scene7::successAnimation() {
+    md_.inputAllowed = false;
+    show(kResult1), show(kResult2);
+    if (numRange() == 1)
+        board().moveNumBoard("down", "10");
+    else
+        board().moveNumBoard("down");
+    line_.closingFades(panel());
+    finishAttemptAfter(md_.numberAttempts < md_.maxNumberAttempts ? kNextAttemptMs : kAwardMs);
+}
+
+}  // namespace numbolo

@@ -1,0 +1,240 @@
+#include "exercises/scene8.h"
+
+#include <cmath>
+
+#include "core/game.h"
+#include "core/numberBoard.h"
+
+namespace numbolo {
+
+namespace {
+
+NumberLineValues frogLine() {
+    NumberLineValues v;
+    v.lastPoint = 20;
+    v.pointZeroX = 96;
+    v.animalName = "frog";
+    v.animalLayer = "number_line";
+    v.hatWithAnimal = false;
+    v.fadeInMs = 600;
+    v.riseMs = 400;
+    v.frogOnRise = true;
+    v.landingOffset = 25;
+    v.traceWidth = 4;
+    v.traceInLine = true;
+    return v;
+}
+
+NodePtr frameAt(const NodePtr& parent, float x, float y, float size, float step) {
+    NodePtr frame = makeRect(parent, x, y, size, step, 6);
+    frame->shape.fill = Color{1, 1, 1, 0};
+    frame->shape.stroke = Color{0, 0, 0, 1};
+    frame->shape.strokeWidth = 2;
+    return frame;
+}
+
+}  // namespace
+
+Scene8::Scene8(Game& game)
+    : Exercise(game, ExerciseValues{.number = 8,
+                                    .levelName = "scene8",
+                                    .guideX = 950,
+                                    .numberBoard = true,
+                                    .sounds = {{"jumpSound", "sounds/jump"},
+                                               {"frogSound", "sounds/frog"}}}),
+      line_(game.app, game.mydata, frogLine()) {
+    line_.setSounds(&soundTable_);
+    line_.onArcEnd([this] { arcEnded(); });
+}
+
+Scene8::Task Scene8::makeTask(int v, int level, int attempt,
+                              const std::function<int(int, int)>& draw) {
+    Task k;
+    k.addition = level == 1 || (level >= 3 && attempt % 2 == 0);
+    if (k.addition) {
+        k.target = v + 10;
+        k.a = k.target - draw(k.target - 9, 9);
+        k.b = k.target - k.a;
+        k.first = 10 - k.a;
+    } else {
+        k.target = v + 1;
+        k.a = draw(11, k.target + 9);
+        k.b = k.a - k.target;
+        k.first = k.a - 10;
+    }
+    k.second = std::abs(k.b - k.first);
+    return k;
+}
+
+void Scene8::forgetNodes() {
+    line_.forget();
+    panel_.reset(), answerBox_.reset();
+    for (NodeRef& t : line1_) t.reset();
+    for (NodeRef& t : line2_) t.reset();
+    step_ = 1;
+}
+
+void Scene8::setupExercise(const NodePtr& view) {
+    line_.layout(game_.loader, *level_, view);
+    if (LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
+        display && display->view) {
+        display->view->x = md_.sHW;
+        display->view->y += 25;
+    }
+    for (auto [name, angle] : {std::pair{"arrow1", 50.f}, std::pair{"arrow2", 130.f}})
+        if (LevelObjectPtr arrow = findLayerObject(*level_, "calculation", name);
+            arrow && arrow->view) {
+            arrow->view->rotation = angle;
+            arrow->view->isVisible = false;
+        }
+    buildPanel();
+}
+
+void Scene8::buildPanel() {
+    LevelLayer* layer = findLayer(*level_, "calculation");
+    LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
+    if (!layer || !layer->view) return;
+    NodePtr panel = makeGroup(layer->view);
+    panel->name = "equationPanel";
+    float d = 42;
+    if (display && display->view) {
+        panel->x = display->view->x, panel->y = display->view->y;
+        d = display->view->height * std::fabs(display->view->yScale) / 8;
+    }
+    panel->isVisible = false;
+
+    NodePtr g1 = makeGroup(panel);
+    frameAt(g1, 4 * kTextStep, 0, kTextSize, kTextStep);
+    for (int i = 0; i < 5; ++i) {
+        NodePtr t = makeText(g1, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
+        t->text.color = Color{0, 0, 0, 1};
+        line1_[size_t(i)] = t;
+    }
+    NodePtr g2 = makeGroup(panel);
+    for (int i : {kFirst, kSecond, kTarget2})
+        frameAt(g2, kTextStep * float(i), 0, kTextSize, kTextStep);
+    NodePtr box = makeRect(g2, 0, 0, kTextSize, kTextStep, 6);
+    box->name = "answerBox";
+    box->shape.strokeWidth = 3;
+    box->shape.fill = Color::rgb255(255, 229, 213);
+    box->shape.stroke = Color::rgb255(255, 127, 0);
+    for (int i = 0; i < 7; ++i) {
+        NodePtr t = makeText(g2, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
+        t->text.color = Color{0, 0, 0, 1};
+        line2_[size_t(i)] = t;
+    }
+    g1->y -= d, g2->y += d;
+    for (const NodePtr& g : {g1, g2}) {
+        const Bounds b = g->contentBounds();
+        g->x -= (b.xMax - b.xMin) / 2;
+        g->x += 10;
+    }
+    // The arrows fork from b down to the two parts.
+    NodePtr b = line1_[2].lock();
+    for (auto [name, dx] : {std::pair{"arrow1", 20.f}, std::pair{"arrow2", -20.f}})
+        if (LevelObjectPtr arrow = findLayerObject(*level_, "calculation", name);
+            arrow && arrow->view) {
+            g1->insert(arrow->view);
+            arrow->view->x = b->x + dx, arrow->view->y = b->y + 40;
+            arrow->view->isVisible = true;
+        }
+
+    panel_ = panel, answerBox_ = box;
+    boxOnto(kFirst);
+}
+
+void Scene8::boxOnto(int i) {
+    NodePtr box = answerBox();
+    NodePtr t = line2_[size_t(i)].lock();
+    if (box && t) box->x = t->x, box->y = t->y;
+}
+
+void Scene8::show(int lineNo, int i) {
+    if (NodePtr t = text(lineNo, i)) t->isVisible = true;
+}
+
+void Scene8::drawTaskList() {
+    taskList_ = md_.getRandomList(md_.maxNumberAttempts, 8);
+}
+
+void Scene8::beginTask() {
+    step_ = 1;
+    line_.clearTrace();
+    line_.resetAnimal();
+    // The raised board is drawn above the guide and her dim layer.
+    if (NodePtr keys = md_.keyboardGroup.lock()) keys->raise();
+    task_ = makeTask(currentTask(), storedLevel(), md_.numberAttempts,
+                     [this](int lo, int hi) { return game_.app.random.randomInt(lo, hi); });
+
+    const std::string op = task_.op(), a = std::to_string(task_.a),
+                      target = std::to_string(task_.target);
+    const std::string row1[5] = {a, op, std::to_string(task_.b), "=", target};
+    const std::string row2[7] = {
+        a, op, std::to_string(task_.first), op, std::to_string(task_.second), "=", target};
+    for (int i = 0; i < 5; ++i)
+        if (NodePtr t = text(1, i)) setText(t, row1[i]), t->isVisible = i != 4;
+    for (int i = 0; i < 7; ++i)
+        if (NodePtr t = text(2, i))
+            setText(t, row2[i]), t->isVisible = i != kFirst && i != kSecond && i != kTarget2;
+    if (NodePtr panel = panel_.lock()) {
+        panel->xScale = panel->yScale = 0.01f;
+        TweenParams grow;
+        grow.duration = 1000;
+        grow.xScale = grow.yScale = 1;
+        game_.app.animateTo(panel, grow);
+        panel->isVisible = true;
+    }
+    boxOnto(kFirst);
+
+    line_.openingHop(task_.a, [this] { openInput(); });
+    board().moveNumBoard("up", "10");
+    line_.scroll(task_.a > 10, 400);
+}
+
+std::optional<int> Scene8::expectedAnswer() const {
+    if (step_ == 1) return task_.first;
+    if (step_ == 2) return task_.second;
+    return task_.target;
+}
+
+void Scene8::nextStep() {
+    md_.inputAllowed = false;
+    answerOpen_ = false;  // opens again when the jump (and the slide) are over
+    if (step_ == 1) {
+        line_.arcJump(10, task_.op() + std::to_string(task_.first));
+        show(2, kFirst);
+    } else {
+        line_.arcJump(task_.target, task_.op() + std::to_string(task_.second));
+        show(2, kSecond);
+    }
+}
+
+void Scene8::arcEnded() {
+    if (step_ == 1) {
+        step_ = 2;
+        timerList_.push_back(game_.app.startTimer(kPauseBeforeSlideMs, [this] {
+            line_.scroll(task_.a <= 10, 0, [this] {
+                boxOnto(kSecond);
+                line_.clearTrace();
+                openInput();
+            });
+        }));
+    } else {
+        step_ = 3;
+        boxOnto(kTarget2);
+        board().moveNumBoard("up", "10");  // the other half: keys 11..20 show too
+        openInput();
+    }
+}
+
+void Scene8::successAnimation() {
+    md_.inputAllowed = false;
+    if (NodePtr frog = line_.animal()) frog->playSprite();
+    show(1, 4), show(2, kTarget2);
+    boxOnto(kTarget2);
+    board().moveNumBoard("down");
+    line_.closingFades(panel_.lock());
+    finishAttemptAfter(md_.numberAttempts < md_.maxNumberAttempts ? kNextAttemptMs : kAwardMs);
+}
+
+}  // namespace numbolo
