@@ -6,6 +6,7 @@
 #include "exercises/scene3.h"
 #include "exercises/scene4.h"
 #include "exercises/scene5.h"
+#include "exercises/scene6.h"
 #include "exercises/scene7.h"
 #include "exercises/scene8.h"
 #include "frontend/configuration.h"
@@ -45,6 +46,7 @@ void registerScreens(Game& game) {
     game.app.scenes->registerScene("scene2", [&game] { return std::make_unique<Scene2>(game); });
     game.app.scenes->registerScene("scene4", [&game] { return std::make_unique<Scene4>(game); });
     game.app.scenes->registerScene("scene5", [&game] { return std::make_unique<Scene5>(game); });
+    game.app.scenes->registerScene("scene6", [&game] { return std::make_unique<Scene6>(game); });
     game.app.scenes->registerScene("scene7", [&game] { return std::make_unique<Scene7>(game); });
     game.app.scenes->registerScene("scene8", [&game] { return std::make_unique<Scene8>(game); });
 }
