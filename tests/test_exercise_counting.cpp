@@ -145,6 +145,22 @@ TEST_F(CountingPlay, TicksAtLevelOneCountInTouchOrder) {
     EXPECT_TRUE(s->labels().empty());
 }
 
+TEST_F(CountingPlay, NoAnswerCountsDuringTheRedStepEvenWhenInputReopensEarly) {
+    open();
+    waitForStop();
+    const int n = s->ballCount();
+    key(n == 20 ? 19 : n + 1);
+    h.waitMs(500);
+    h.md().inputAllowed = true;  // what closing the guide dialog does in the middle of the step
+    key(n);
+    h.frames(2);
+    EXPECT_EQ(lit(), 0);  // the right key was not taken yet
+    h.waitMs(1100);       // the step is over
+    key(n);
+    h.frames(2);
+    EXPECT_EQ(lit(), 1);
+}
+
 TEST_F(CountingPlay, SecondKeyAfterTheRightAnswerIsIgnored) {
     open();
     waitForStop();

@@ -125,6 +125,11 @@ void Exercise::finishAttemptAfter(int ms) {
 void Exercise::wrongAnswer() {
     redrawTaskList_ = true;
     board().showRedSpots();
+    // The red step closes input for its 1500 ms; closing the guide dialog meanwhile must not
+    // let an answer in early, so the exercise's own gate waits for the step too.
+    if (!answerOpen_) return;
+    answerOpen_ = false;
+    timerList_.push_back(game_.app.startTimer(kRedStepMs, [this] { answerOpen_ = true; }));
 }
 
 void Exercise::onNumberKey(const ButtonEvent& event) {

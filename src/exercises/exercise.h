@@ -101,6 +101,7 @@ class Exercise : public Scene {
     bool redrawTaskList_ = false;
     std::vector<TimerId> timerList_;
     bool answerOpen_ = false;  // the exercise's own answer gate
+    static constexpr int kRedStepMs = 1500;
 
   private:
     ExerciseValues values_;
