@@ -709,30 +709,28 @@ TEST_F(NumberBoardTest, BoardOutlivedByItsCallbacks) {
 
 TEST_F(NumberBoardTest, RendersTheGuideTheDialogTheBoardAndTheAward) {
     // Set NUMBOLO_SHOTS to a folder to keep the pictures and look at them.
-    const char* dir = std::getenv("NUMBOLO_SHOTS");
-    const std::string out = dir ? std::string(dir) : h.dataDir().string();
     md().scene = 1;
     md().numberAttempts = 3;
     open("scene1", {.speak = false});
     nb->showSpots("n");
     h.waitMs(300);
-    EXPECT_TRUE(h.shot(out + "/guide_home.png"));
+    EXPECT_TRUE(h.keepShot("guide_home.png"));
     nb->moveNumBoard();
     h.waitMs(420);
-    EXPECT_TRUE(h.shot(out + "/guide_board.png"));
+    EXPECT_TRUE(h.keepShot("guide_board.png"));
     nb->touchVarod();
     h.waitMs(1500);
-    EXPECT_TRUE(h.shot(out + "/guide_dialog.png"));
+    EXPECT_TRUE(h.keepShot("guide_dialog.png"));
     nb->touchVarod();
     h.waitMs(1500);
     nb->showRedSpots();
     h.frames(1);
-    EXPECT_TRUE(h.shot(out + "/guide_red.png"));
+    EXPECT_TRUE(h.keepShot("guide_red.png"));
     h.waitMs(1600);
     md().data->exercise(1).level = 2;
     nb->levelCompleted();
     h.waitMs(1500);
-    EXPECT_TRUE(h.shot(out + "/guide_award.png"));
+    EXPECT_TRUE(h.keepShot("guide_award.png"));
 }
 
 }  // namespace

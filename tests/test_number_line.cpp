@@ -309,11 +309,11 @@ TEST_F(NumberLinePlay, NumberRangeTwoStaysWithinTen) {
 TEST_F(NumberLinePlay, Pictures) {
     open();
     h.waitMs(900);
-    ASSERT_TRUE(h.shot("/tmp/numberline_start.png"));
+    ASSERT_TRUE(h.keepShot("numberline_start.png"));
     hop();
     tapPoint(s->task().r);
     h.frames(40);
-    ASSERT_TRUE(h.shot("/tmp/numberline_arc.png"));
+    ASSERT_TRUE(h.keepShot("numberline_arc.png"));
 }
 
 // "Inverse Operations" played with the number board.
@@ -456,7 +456,7 @@ TEST_F(InversePlay, NumbersToTenNeverScroll) {
         h.waitMs(3000);
     }
     EXPECT_EQ(h.md().numberAttempts, 4);
-    ASSERT_TRUE(h.shot("/tmp/inverse.png"));
+    ASSERT_TRUE(h.keepShot("inverse.png"));
 }
 
 // Every task crosses 10, for every v and every draw of its range.

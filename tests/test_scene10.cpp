@@ -147,7 +147,7 @@ TEST(JugglingBalls, PlayedToTheEndRestartedWithoutTheGuide) {
     EXPECT_GT(soundsOf(h, "sounds/collide"), 0);
     // Every bounce sounds, but for one that may come while the instruction still speaks.
     EXPECT_NEAR(soundsOf(h, "sounds/jump"), g.score(), 1);
-    h.shot("/tmp/s10_play.png");
+    h.keepShot("s10_play.png");
     physics.removeCollisionListener(counter);
 
     // All four balls fall to the ground: the game ends once, the overlay opens once.
@@ -171,7 +171,7 @@ TEST(JugglingBalls, PlayedToTheEndRestartedWithoutTheGuide) {
     EXPECT_TRUE(overlay->outcome().record);
     for (int range = 1; range <= kRangeCount; ++range)
         EXPECT_EQ(h.md().autoStore->highscoreTable(range).game(10).score.get(), finalScore);
-    h.shot("/tmp/s10_score.png");
+    h.keepShot("s10_score.png");
 
     // A touch on the board starts a new game at once: no dialog, one ball, score 0; the
     // trampoline glides back while its floor bar is home already.

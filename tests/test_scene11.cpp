@@ -146,7 +146,7 @@ TEST(FlyVarodFly, PlayedByAChildToAWrongBalloonThenAMissedBubble) {
     p.closeGuide();
     ASSERT_TRUE(h.md().inputAllowed);
     expectFreshGame(p);
-    h.shot("/tmp/fly_start.png");
+    h.keepShot("fly_start.png");
 
     // Steer into the right bubble.
     const Scene11::Floater* right = p.find(true);
@@ -161,7 +161,7 @@ TEST(FlyVarodFly, PlayedByAChildToAWrongBalloonThenAMissedBubble) {
     EXPECT_EQ(p.game().task().op, '+');
     EXPECT_EQ(p.game().balloonWave().slots.size(), 2u);
     EXPECT_EQ(p.game().balloonWave().result, p.game().task().t);
-    h.shot("/tmp/fly_balloons.png");
+    h.keepShot("fly_balloons.png");
 
     // A wrong balloon ends it; the overlay keeps the record under "11".
     const Scene11::Floater* wrong = p.find(false);
@@ -180,7 +180,7 @@ TEST(FlyVarodFly, PlayedByAChildToAWrongBalloonThenAMissedBubble) {
     p.bump(*p.find(true));
     EXPECT_EQ(p.game().score(), 1);
     EXPECT_LT(p.game().balloonWave().slots[0]->node->x, balloonX);
-    h.shot("/tmp/fly_score.png");
+    h.keepShot("fly_score.png");
 
     // The wing beat: on channel 2, with the sound effects off, never over a voice.
     const nlohmann::json sounds = h.state()["sounds"];
@@ -301,7 +301,7 @@ TEST(FlyVarodFly, EightRightOnesDrawTheNextListAndABiggerWave) {
         }
     }
     EXPECT_FLOAT_EQ(p.game().pace().speedFactor, 1.5f);
-    h.shot("/tmp/fly_three.png");
+    h.keepShot("fly_three.png");
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(TrampolineBall, PlayedToAWrongBasketRestartedAndLeft) {
     EXPECT_GT(g.ball(1)->y, 550);
     EXPECT_LT(h.app().physics->getVelocity(g.ballBody(1)).y, -500) << "no kick up";
     h.waitMs(1000);
-    h.shot("/tmp/trampoline_play.png");
+    h.keepShot("trampoline_play.png");
 
     // Through the right basket: a point at the next tick with the swish, and ball 2 comes in.
     // (Effects keep silent while a voice speaks: the instruction ends first.)
@@ -145,7 +145,7 @@ TEST(TrampolineBall, PlayedToAWrongBasketRestartedAndLeft) {
     EXPECT_EQ(g.score(), 1);
     ASSERT_TRUE(waitFor(h, [&] { return p.overlay() == "scene_score"; }));
     h.waitMs(1000);
-    h.shot("/tmp/trampoline_score.png");
+    h.keepShot("trampoline_score.png");
     auto* overlay = dynamic_cast<SceneScore*>(h.app().scenes->scene("scene_score"));
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(overlay->outcome().record);

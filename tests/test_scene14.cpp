@@ -114,7 +114,7 @@ TEST(StackTheBoxes, PlayedThroughQuestionsAVanishAndTheFillLine) {
     EXPECT_TRUE(values.count(g.task().t));
     EXPECT_FLOAT_EQ(g.answerPanel()->x, g.answerPanelShownX());
     EXPECT_FLOAT_EQ(g.questionPanel()->y, 0);
-    h.shot("/tmp/s14_question.png");
+    h.keepShot("s14_question.png");
 
     // A right answer hangs crate 1 on the rope and counts it at once; the panels go away.
     const int chimes = p.soundsOf("sounds/chimes");
@@ -128,7 +128,7 @@ TEST(StackTheBoxes, PlayedThroughQuestionsAVanishAndTheFillLine) {
     h.waitMs(700);
     EXPECT_FLOAT_EQ(g.answerPanel()->x, g.answerPanelHiddenX());
     EXPECT_LT(g.questionPanel()->y, -40);
-    h.shot("/tmp/s14_swing.png");
+    h.keepShot("s14_swing.png");
 
     // Crate 1 falls through the fill line and rests below it: the line reads "ended", the game
     // goes on. A second tap on the release button while it falls does nothing.
@@ -181,7 +181,7 @@ TEST(StackTheBoxes, PlayedThroughQuestionsAVanishAndTheFillLine) {
     h.frames(5);
     EXPECT_GT(h.app().particles.particleCount(), 0u);
     EXPECT_GT(p.soundsOf("sounds/plop"), plops);
-    h.shot("/tmp/s14_sparks.png");
+    h.keepShot("s14_sparks.png");
     ASSERT_TRUE(p.waitFor([&] { return !g.crateFalling(); }));
     EXPECT_EQ(g.pendingVanishes(), 0u);
     EXPECT_EQ(g.crateCount(), 8);
@@ -203,7 +203,7 @@ TEST(StackTheBoxes, PlayedThroughQuestionsAVanishAndTheFillLine) {
     ASSERT_NE(score, nullptr);
     EXPECT_TRUE(score->outcome().record);
     EXPECT_EQ(h.md().highscore->game(14).score, 11);
-    h.shot("/tmp/s14_over.png");
+    h.keepShot("s14_over.png");
 
     // Closing the overlay starts a new game at once: every crate of the last one is gone,
     // the vanished one too, and a question waits.

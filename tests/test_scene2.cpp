@@ -124,7 +124,7 @@ TEST_F(OrderingPlay, DropMarksTheFirstBallAndLandingOpensTheBalls) {
     EXPECT_EQ(sequenceOf(second), "SeqGreen");
     tapBall(second);  // still falling: nothing
     EXPECT_EQ(s->orderedCount(), 1);
-    h.shot("/tmp/scene2_drop.png");
+    h.keepShot("scene2_drop.png");
 
     waitLanded();
     for (int i = 1; i <= 4; ++i) {
@@ -137,7 +137,7 @@ TEST_F(OrderingPlay, DropMarksTheFirstBallAndLandingOpensTheBalls) {
     tapBall(second);
     EXPECT_EQ(s->orderedCount(), 2);
     EXPECT_EQ(sequenceOf(second), "SeqDarkGreen");
-    h.shot("/tmp/scene2_ordering.png");
+    h.keepShot("scene2_ordering.png");
 }
 
 // The example of a child ordering 2, 9, 4, 7 after one wrong touch: the marks stay through the
@@ -169,7 +169,7 @@ TEST_F(OrderingPlay, WrongTouchThenRollsIntoOrder) {
         EXPECT_TRUE(h.game().loader.isFollowingPath(*s->label(i))) << i;
     }
     h.frames(50);
-    h.shot("/tmp/scene2_roll.png");
+    h.keepShot("scene2_roll.png");
     for (int f = 0; f < 110 && s->rollsEnded() < 6; ++f) h.frames(1);
     EXPECT_EQ(s->rollsEnded(), 6);
     const int slotOf[] = {1, 4, 2, 3};  // ball i ends on this slot

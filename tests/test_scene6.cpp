@@ -50,9 +50,12 @@ TEST(SwappingSums, OtherPodiumsNeverShowTwoEqualParts) {
     const std::vector<Row> rows = {
         {1, {1, 1}, 1, 0, 2},  // 1 can only be 1 + 0
         {2, {1}, 0, 2, 1},     // 1 + 1 becomes 0 + 2
-        {2, {2, 1}, 0, 2, 2}, {2, {2, 2}, 2, 0, 2}, {6, {3}, 2, 4, 1},
-        {6, {6, 3}, 2, 4, 2}, {6, {6, 6}, 6, 0, 2},  // the second draw is kept even when it is the
-                                                     // whole sum again
+        {2, {2, 1}, 0, 2, 2},
+        {2, {2, 2}, 2, 0, 2},
+        {6, {3}, 2, 4, 1},
+        {6, {6, 3}, 2, 4, 2},
+        {6, {6, 6}, 6, 0, 2},  // the second draw is kept even when it is the
+                               // whole sum again
         {9, {4}, 4, 5, 1},
     };
     for (const Row& r : rows) {
@@ -235,7 +238,7 @@ TEST_F(SwappingPlay, LevelOneByAScriptedPlayer) {
         tapPodium(wrongPodium());  // after the right choice: nothing
         tapPodium(k);
         EXPECT_EQ(errors(), errorsNow);
-        if (attempt == 2) h.shot("/tmp/scene6_jump.png");
+        if (attempt == 2) h.keepShot("scene6_jump.png");
 
         waitLanded();
         // The loader's last step of 0.01 lands a little past the curve's end.
@@ -245,7 +248,7 @@ TEST_F(SwappingPlay, LevelOneByAScriptedPlayer) {
         EXPECT_FLOAT_EQ(boardY(), parked - 115.5f);  // half the board
         EXPECT_TRUE(boardShown());
         EXPECT_TRUE(h.md().inputAllowed);
-        if (attempt == 2) h.shot("/tmp/scene6_panel.png");
+        if (attempt == 2) h.keepShot("scene6_panel.png");
 
         if (attempt == 5 && !wrongKeyDone) {
             wrongKeyDone = true;

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/numberBoard.h"
+#include "exercises/equation_pieces.h"
 
 namespace numbolo {
 
@@ -14,9 +15,6 @@ enum Column { kFirst = 0, kOperator = 1, kSecond = 2, kEquals = 3, kTotal = 4 };
 
 // Where each text of the equation row stands, in steps.
 constexpr float kColumnAt[5] = {0, 1, 2, 3, 4.2f};
-
-const Color kAnswerFill = Color::rgb255(255, 229, 213);
-const Color kAnswerStroke = Color::rgb255(255, 127, 0);
 
 }  // namespace
 
@@ -83,10 +81,7 @@ void Scene4::buildEquation() {
     NodePtr group = lid_.lock();
     if (!group) return;
     NodePtr row = makeGroup();
-    NodePtr box = makeRect(row, kColumnAt[kTotal] * kStep, 0, 1.4f * kStep, 0.8f * kFontSize, 6);
-    box->shape.fill = kAnswerFill;
-    box->shape.stroke = kAnswerStroke;
-    box->shape.strokeWidth = 3;
+    NodePtr box = makeAnswerBox(row, kColumnAt[kTotal] * kStep, 0, 1.4f * kStep, 0.8f * kFontSize);
     answerBox_ = box;
     for (int c = kFirst; c <= kTotal; ++c) {
         const char* text = c == kOperator ? "+" : c == kEquals ? "=" : "";

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/numberBoard.h"
+#include "exercises/equation_pieces.h"
 
 namespace numbolo {
 
@@ -63,34 +64,19 @@ void Scene5::forgetNodes() {
 
 void Scene5::setupExercise(const NodePtr& view) {
     line_.layout(game_.loader, *level_, view);
-    if (LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
-        display && display->view) {
-        display->view->x = md_.sHW;
-        display->view->y += 25;
-    }
+    centreDisplay(*level_, md_.sHW);
     buildPanel();
 }
 
 void Scene5::buildPanel() {
-    LevelLayer* layer = findLayer(*level_, "calculation");
-    LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
-    if (!layer || !layer->view) return;
-    NodePtr panel = makeGroup(layer->view);
-    panel->name = "equationPanel";
-    if (display && display->view) panel->x = display->view->x, panel->y = display->view->y;
-    panel->isVisible = false;
+    NodePtr panel = makePanelAtDisplay(*level_);
+    if (!panel) return;
     NodePtr row = makeGroup(panel);
 
-    NodePtr box = makeRect(row, 0, 0, kTextSize, kTextStep, 6);
-    box->name = "answerBox";
-    box->shape.strokeWidth = 3;
-    box->shape.fill = Color::rgb255(255, 229, 213);
-    box->shape.stroke = Color::rgb255(255, 127, 0);
-    for (int i = 0; i < 5; ++i) {
-        NodePtr t = makeText(row, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
-        t->text.color = Color{0, 0, 0, 1};
-        texts_[size_t(i)] = t;
-    }
+    NodePtr box = makeAnswerBox(row, 0, 0, kTextSize, kTextStep);
+    for (int i = 0; i < 5; ++i)
+        texts_[size_t(i)] =
+            makeBlackText(row, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
     const Bounds b = row->contentBounds();
     row->x += kTextSize / 2 - (b.xMax - b.xMin) / 2 - 10;
 

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/numberBoard.h"
+#include "exercises/equation_pieces.h"
 
 namespace numbolo {
 
@@ -12,8 +13,6 @@ namespace {
 
 enum Upper { kA = 0, kPlus = 1, kB = 2, kEquals = 3, kSum = 4 };
 
-const Color kAnswerFill = Color::rgb255(255, 229, 213);
-const Color kAnswerStroke = Color::rgb255(255, 127, 0);
 const Color kBlack{0, 0, 0, 1};
 
 std::string additionText(int x, int y) {
@@ -22,9 +21,7 @@ std::string additionText(int x, int y) {
 
 NodePtr blackText(const NodePtr& row, const std::string& text, float x, float y,
                   const std::string& font) {
-    NodePtr t = makeText(row, text, x, y, font, Scene6::kFontSize);
-    t->text.color = kBlack;
-    return t;
+    return makeBlackText(row, text, x, y, font, Scene6::kFontSize);
 }
 
 }  // namespace
@@ -153,10 +150,7 @@ void Scene6::buildPanel() {
     upper_[kPlus] = blackText(upper, "+", s, 0, font);
     upper_[kB] = blackText(upper, "", 2 * s, 0, font);
     upper_[kEquals] = blackText(upper, "=", 4.3f * s, 35, font);
-    NodePtr box = makeRect(upper, 5.3f * s, 35, kFontSize, s, 6);
-    box->shape.fill = kAnswerFill;
-    box->shape.stroke = kAnswerStroke;
-    box->shape.strokeWidth = 3;
+    NodePtr box = makeAnswerBox(upper, 5.3f * s, 35, kFontSize, s);
     answerBox_ = box;
     upper_[kSum] = blackText(upper, "", 5.3f * s, 35, font);
 

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/numberBoard.h"
+#include "exercises/equation_pieces.h"
 
 namespace numbolo {
 
@@ -61,42 +62,24 @@ void Scene7::forgetNodes() {
 
 void Scene7::setupExercise(const NodePtr& view) {
     line_.layout(game_.loader, *level_, view);
-    if (LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
-        display && display->view) {
-        display->view->x = md_.sHW;
-        display->view->y += 25;
-    }
+    centreDisplay(*level_, md_.sHW);
     buildPanel();
 }
 
 void Scene7::buildPanel() {
-    LevelLayer* layer = findLayer(*level_, "calculation");
-    LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
-    if (!layer || !layer->view) return;
-    NodePtr panel = makeGroup(layer->view);
-    panel->name = "equationPanel";
-    if (display && display->view) panel->x = display->view->x, panel->y = display->view->y;
-    panel->isVisible = false;
+    NodePtr panel = makePanelAtDisplay(*level_);
+    if (!panel) return;
     NodePtr lines = makeGroup(panel);
 
     auto at = [](int i) { return Point{kTextStep * float(i % 5), i < 5 ? 0.f : 1.2f * kTextSize}; };
     for (int i : {kResult1, kFirst2, kResult2}) {
         const Point p = at(i);
-        NodePtr frame = makeRect(lines, p.x, p.y, kTextSize, kTextStep, 6);
-        frame->shape.fill = Color{1, 1, 1, 0};
-        frame->shape.stroke = Color{0, 0, 0, 1};
-        frame->shape.strokeWidth = 2;
+        makeNumberFrame(lines, p.x, p.y, kTextSize, kTextStep);
     }
-    NodePtr box = makeRect(lines, 0, 0, kTextSize, kTextStep, 6);
-    box->name = "answerBox";
-    box->shape.strokeWidth = 3;
-    box->shape.fill = Color::rgb255(255, 229, 213);
-    box->shape.stroke = Color::rgb255(255, 127, 0);
+    NodePtr box = makeAnswerBox(lines, 0, 0, kTextSize, kTextStep);
     for (int i = 0; i < 10; ++i) {
         const Point p = at(i);
-        NodePtr t = makeText(lines, "", p.x, p.y, md_.fontName, kTextSize);
-        t->text.color = Color{0, 0, 0, 1};
-        texts_[size_t(i)] = t;
+        texts_[size_t(i)] = makeBlackText(lines, "", p.x, p.y, md_.fontName, kTextSize);
     }
     const Bounds b = lines->contentBounds();
     NodePtr first = text(0);

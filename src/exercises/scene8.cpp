@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/numberBoard.h"
+#include "exercises/equation_pieces.h"
 
 namespace numbolo {
 
@@ -23,14 +24,6 @@ NumberLineValues frogLine() {
     v.traceWidth = 4;
     v.traceInLine = true;
     return v;
-}
-
-NodePtr frameAt(const NodePtr& parent, float x, float y, float size, float step) {
-    NodePtr frame = makeRect(parent, x, y, size, step, 6);
-    frame->shape.fill = Color{1, 1, 1, 0};
-    frame->shape.stroke = Color{0, 0, 0, 1};
-    frame->shape.strokeWidth = 2;
-    return frame;
 }
 
 }  // namespace
@@ -76,11 +69,7 @@ void Scene8::forgetNodes() {
 
 void Scene8::setupExercise(const NodePtr& view) {
     line_.layout(game_.loader, *level_, view);
-    if (LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
-        display && display->view) {
-        display->view->x = md_.sHW;
-        display->view->y += 25;
-    }
+    centreDisplay(*level_, md_.sHW);
     for (auto [name, angle] : {std::pair{"arrow1", 50.f}, std::pair{"arrow2", 130.f}})
         if (LevelObjectPtr arrow = findLayerObject(*level_, "calculation", name);
             arrow && arrow->view) {
@@ -91,38 +80,23 @@ void Scene8::setupExercise(const NodePtr& view) {
 }
 
 void Scene8::buildPanel() {
-    LevelLayer* layer = findLayer(*level_, "calculation");
-    LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
-    if (!layer || !layer->view) return;
-    NodePtr panel = makeGroup(layer->view);
-    panel->name = "equationPanel";
+    NodePtr panel = makePanelAtDisplay(*level_);
+    if (!panel) return;
     float d = 42;
-    if (display && display->view) {
-        panel->x = display->view->x, panel->y = display->view->y;
+    if (LevelObjectPtr display = findLayerObject(*level_, "calculation", "display");
+        display && display->view)
         d = display->view->height * std::fabs(display->view->yScale) / 8;
-    }
-    panel->isVisible = false;
 
     NodePtr g1 = makeGroup(panel);
-    frameAt(g1, 4 * kTextStep, 0, kTextSize, kTextStep);
-    for (int i = 0; i < 5; ++i) {
-        NodePtr t = makeText(g1, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
-        t->text.color = Color{0, 0, 0, 1};
-        line1_[size_t(i)] = t;
-    }
+    makeNumberFrame(g1, 4 * kTextStep, 0, kTextSize, kTextStep);
+    for (int i = 0; i < 5; ++i)
+        line1_[size_t(i)] = makeBlackText(g1, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
     NodePtr g2 = makeGroup(panel);
     for (int i : {kFirst, kSecond, kTarget2})
-        frameAt(g2, kTextStep * float(i), 0, kTextSize, kTextStep);
-    NodePtr box = makeRect(g2, 0, 0, kTextSize, kTextStep, 6);
-    box->name = "answerBox";
-    box->shape.strokeWidth = 3;
-    box->shape.fill = Color::rgb255(255, 229, 213);
-    box->shape.stroke = Color::rgb255(255, 127, 0);
-    for (int i = 0; i < 7; ++i) {
-        NodePtr t = makeText(g2, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
-        t->text.color = Color{0, 0, 0, 1};
-        line2_[size_t(i)] = t;
-    }
+        makeNumberFrame(g2, kTextStep * float(i), 0, kTextSize, kTextStep);
+    NodePtr box = makeAnswerBox(g2, 0, 0, kTextSize, kTextStep);
+    for (int i = 0; i < 7; ++i)
+        line2_[size_t(i)] = makeBlackText(g2, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
     g1->y -= d, g2->y += d;
     for (const NodePtr& g : {g1, g2}) {
         const Bounds b = g->contentBounds();
