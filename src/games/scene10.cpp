@@ -98,8 +98,7 @@ void Scene10::unsubscribeHandlers() {
     PhysicsWorld& physics = *game_.app.physics;
     if (trampoline_ && dragListener_) trampoline_->removeTouchListener(dragListener_);
     dragListener_ = 0;
-    if (dragging_) game_.app.events.releaseCapture(dragTouch_);
-    dragging_ = false;
+    drag_.release(game_.app);
     for (const Ball& b : balls_) physics.setCollisionHandler(b.body, {});
     if (frameListener_) game_.app.events.removeFrameListener(frameListener_);
     frameListener_ = 0;
@@ -109,37 +108,14 @@ void Scene10::unsubscribeHandlers() {
 }
 
 bool Scene10::trampolineDrag(const TouchEvent& e) {
-    if (!trampoline_) return true;
-    MyData& md = game_.mydata;
-    if (e.phase == TouchPhase::Began) {
-        if (!md.inputAllowed) return true;
-        trampoline_->raise();
-        game_.app.events.captureTouch(trampoline_, e.id);
-        dragging_ = true;
-        dragTouch_ = e.id;
-        dragOffset_ = e.x - trampoline_->x;
-        return true;
-    }
-    if (!dragging_ || e.id != dragTouch_) return true;
-    if (e.phase == TouchPhase::Moved) {
-        const float newX = e.x - dragOffset_;
-        if (newX >= md.leftX && newX <= md.rightX) {
-            if (floorBar_) floorBar_->x += newX - trampoline_->x;
-            trampoline_->x = newX;
-        }
-        return true;
-    }
-    game_.app.events.releaseCapture(dragTouch_);  // ended or cancelled
-    dragging_ = false;
-    return true;
+    return drag_.onTouch(game_.app, game_.mydata, trampoline_, floorBar_, e);
 }
 
 void Scene10::onBallContact(int i, const Collision& c) {
     if (c.phase != CollisionPhase::Began || gameEnded_) return;
     if (c.other == bottomBody_) {
         gameEnded_ = true;  // no later contact counts or ends the game again
-        if (dragging_) game_.app.events.releaseCapture(dragTouch_);
-        dragging_ = false;
+        drag_.release(game_.app);
         overlayTimer_ = game_.app.startTimer(kOverlayDelayMs, [this] {
             overlayTimer_ = 0;
             gameOver();

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "games/minigame.h"
+#include "games/trampoline_drag.h"
 #include "platform/timer.h"
 
 namespace numbolo {
@@ -55,9 +56,7 @@ class Scene10 : public MiniGame {
     int ballsInPlay_ = 1;
     bool addBallPending_ = false;
 
-    bool dragging_ = false;
-    int dragTouch_ = 0;
-    float dragOffset_ = 0;
+    TrampolineDrag drag_;
 
     ListenerId dragListener_ = 0;
     ListenerId frameListener_ = 0;

@@ -139,7 +139,7 @@ void Scene12::resetGame() {
     setScore(0);
     placeBall(balls_[0], true);
     placeBall(balls_[1], false);
-    releaseDrag();
+    drag_.release(game_.app);
     if (trampoline_)
         game_.app.animateTo(trampoline_, {.duration = kGlideMs, .x = trampolineStartX_});
     if (floorBar_) floorBar_->x = floorStartX_;
@@ -176,7 +176,7 @@ void Scene12::subscribeHandlers() {
 
 void Scene12::unsubscribeHandlers() {
     App& app = game_.app;
-    releaseDrag();
+    drag_.release(game_.app);
     if (trampoline_ && dragListener_) trampoline_->removeTouchListener(dragListener_);
     dragListener_ = 0;
     for (const Ball& b : balls_) app.physics->setCollisionHandler(b.body, {});
@@ -185,33 +185,7 @@ void Scene12::unsubscribeHandlers() {
 }
 
 bool Scene12::trampolineDrag(const TouchEvent& e) {
-    MyData& md = game_.mydata;
-    if (!trampoline_) return true;
-    if (e.phase == TouchPhase::Began) {
-        if (!md.inputAllowed) return true;
-        trampoline_->raise();
-        game_.app.events.captureTouch(trampoline_, e.id);
-        dragging_ = true;
-        dragTouch_ = e.id;
-        dragOffset_ = e.x - trampoline_->x;
-        return true;
-    }
-    if (!dragging_ || e.id != dragTouch_) return true;
-    if (e.phase == TouchPhase::Moved) {
-        const float newX = e.x - dragOffset_;
-        if (newX >= md.leftX && newX <= md.rightX) {
-            if (floorBar_) floorBar_->x += newX - trampoline_->x;
-            trampoline_->x = newX;
-        }
-    } else {
-        releaseDrag();
-    }
-    return true;
-}
-
-void Scene12::releaseDrag() {
-    if (dragging_) game_.app.events.releaseCapture(dragTouch_);
-    dragging_ = false;
+    return drag_.onTouch(game_.app, game_.mydata, trampoline_, floorBar_, e);
 }
 
 void Scene12::trampolineKick(const Ball& ball) {
@@ -233,7 +207,7 @@ void Scene12::onContact(int ballIndex, const Collision& c) {
     if (ballIndex != activeBall_) return;
     const Ball& ball = balls_[size_t(ballIndex - 1)];
     if (c.other == bottom_) {
-        releaseDrag();
+        drag_.release(game_.app);
         gameOver();
     } else if (c.other == floorBody_) {
         playEffect("jumpSound");

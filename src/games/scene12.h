@@ -7,6 +7,7 @@
 #include <array>
 
 #include "games/minigame.h"
+#include "games/trampoline_drag.h"
 #include "platform/physics.h"
 
 namespace numbolo {
@@ -65,7 +66,6 @@ class Scene12 : public MiniGame {
     void placeBall(Ball& ball, bool inPlay);
     void showChoices();
     bool trampolineDrag(const TouchEvent& e);
-    void releaseDrag();
     void trampolineKick(const Ball& ball);
     void onContact(int ballIndex, const Collision& c);
     void onLowSensor(const Basket& basket);
@@ -81,9 +81,7 @@ class Scene12 : public MiniGame {
     bool passPending_ = false;
     bool timerPaused_ = false;
 
-    bool dragging_ = false;
-    int dragTouch_ = 0;
-    float dragOffset_ = 0;
+    TrampolineDrag drag_;
 
     ListenerId dragListener_ = 0;
     ListenerId frameListener_ = 0;
