@@ -31,13 +31,7 @@ class CountingPlay : public ::testing::Test {
   protected:
     // Opens "Counting" at a stored level and number range, as the menu would.
     void open(int storedLevel = 1, int range = 1) {
-        h.waitMs(6200);  // splash, then the title
-        h.md().dataPlayer->num_range = range;
-        h.md().setAutoStoreReference(range);
-        h.md().data->exercise(1).level = storedLevel;
-        h.md().scene = 1;
-        h.app().scenes->switchScene("scene1");
-        h.frames(2);
+        h.openExercise(1, storedLevel, range);
         s = dynamic_cast<Scene1*>(h.app().scenes->scene("scene1"));
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene1");

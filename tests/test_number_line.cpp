@@ -65,15 +65,7 @@ TEST(NumberLineTask, OperationByLevelAndRedraws) {
 class NumberLinePlay : public ::testing::Test {
   protected:
     void open(int storedLevel = 1, int range = 1) {
-        h.waitMs(6200);  // splash, then the title
-        h.md().dataPlayer->num_range = range;
-        h.md().setAutoStoreReference(range);
-        h.md().data->exercise(5).level = storedLevel;
-        h.md().scene = 5;
-        h.app().scenes->switchScene("scene5");
-        h.frames(2);
-        for (int f = 0; f < 200 && h.app().scenes->sceneNameOf(SceneSlot::Current) != "scene5"; ++f)
-            h.frames(1);
+        h.openExercise(5, storedLevel, range);
         s = dynamic_cast<Scene5*>(h.app().scenes->scene("scene5"));
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene5");
@@ -320,15 +312,7 @@ TEST_F(NumberLinePlay, Pictures) {
 class InversePlay : public ::testing::Test {
   protected:
     void open(int storedLevel, int range) {
-        h.waitMs(6200);
-        h.md().dataPlayer->num_range = range;
-        h.md().setAutoStoreReference(range);
-        h.md().data->exercise(7).level = storedLevel;
-        h.md().scene = 7;
-        h.app().scenes->switchScene("scene7");
-        h.frames(2);
-        for (int f = 0; f < 200 && h.app().scenes->sceneNameOf(SceneSlot::Current) != "scene7"; ++f)
-            h.frames(1);
+        h.openExercise(7, storedLevel, range);
         s = dynamic_cast<Scene7*>(h.app().scenes->scene("scene7"));
         ASSERT_NE(s, nullptr);
     }
@@ -487,15 +471,7 @@ TEST(BridgingTask, EveryTaskCrossesTen) {
 // the traces that slide with the line, a wrong key, the award once.
 TEST(BridgingPlay, ScriptedPlayerThroughLevelThree) {
     Harness h;
-    h.waitMs(6200);
-    h.md().dataPlayer->num_range = 2;
-    h.md().setAutoStoreReference(2);
-    h.md().data->exercise(8).level = 3;
-    h.md().scene = 8;
-    h.app().scenes->switchScene("scene8");
-    h.frames(2);
-    for (int f = 0; f < 200 && h.app().scenes->sceneNameOf(SceneSlot::Current) != "scene8"; ++f)
-        h.frames(1);
+    h.openExercise(8, 3, 2);
     auto* s = dynamic_cast<Scene8*>(h.app().scenes->scene("scene8"));
     ASSERT_NE(s, nullptr);
     for (int v : s->taskList()) EXPECT_LE(v, 8);

@@ -42,13 +42,7 @@ TEST(OrderingNumbers, RollPlanBringsEveryNumberToItsSlot) {
 class OrderingPlay : public ::testing::Test {
   protected:
     void open(int storedLevel = 1, int range = 1) {
-        h.waitMs(6200);  // splash, then the title
-        h.md().dataPlayer->num_range = range;
-        h.md().setAutoStoreReference(range);
-        h.md().data->exercise(2).level = storedLevel;
-        h.md().scene = 2;
-        h.app().scenes->switchScene("scene2");
-        h.frames(2);
+        h.openExercise(2, storedLevel, range);
         s = dynamic_cast<Scene2*>(h.app().scenes->scene("scene2"));
         ASSERT_NE(s, nullptr);
     }

@@ -33,13 +33,7 @@ TEST(Comparing, RightHatAndCrateSizes) {
 class ComparingPlay : public ::testing::Test {
   protected:
     void open(int storedLevel = 1, int range = 1) {
-        h.waitMs(6200);  // splash, then the title
-        h.md().dataPlayer->num_range = range;
-        h.md().setAutoStoreReference(range);
-        h.md().data->exercise(3).level = storedLevel;
-        h.md().scene = 3;
-        h.app().scenes->switchScene("scene3");
-        h.frames(2);
+        h.openExercise(3, storedLevel, range);
         s = dynamic_cast<Scene3*>(h.app().scenes->scene("scene3"));
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene3");

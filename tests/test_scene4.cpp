@@ -56,17 +56,11 @@ class BreakingUpPlay : public ::testing::Test {
   protected:
     // Opens the screen at a stored level and number range, as the menu would.
     void open(int storedLevel = 1, int range = 1, std::vector<int> totals = {}) {
-        h.waitMs(6200);  // splash, then the title
         if (!totals.empty())
             h.app().scenes->registerScene("scene4", [this, totals] {
                 return std::make_unique<FixedTotals>(h.game(), totals);
             });
-        h.md().dataPlayer->num_range = range;
-        h.md().setAutoStoreReference(range);
-        h.md().data->exercise(4).level = storedLevel;
-        h.md().scene = 4;
-        h.app().scenes->switchScene("scene4");
-        h.frames(2);
+        h.openExercise(4, storedLevel, range);
         s = dynamic_cast<Scene4*>(h.app().scenes->scene("scene4"));
         ASSERT_NE(s, nullptr);
         parked = boardY();

@@ -93,16 +93,10 @@ const Point kJumpEnd[4] = {{709, 363}, {1000, 359}, {690, 511}, {995, 519}};
 class SwappingPlay : public ::testing::Test {
   protected:
     void open(int storedLevel, int range, std::vector<int> sums = {}) {
-        h.waitMs(6200);  // splash, then the title
         if (!sums.empty())
             h.app().scenes->registerScene(
                 "scene6", [this, sums] { return std::make_unique<FixedSums>(h.game(), sums); });
-        h.md().dataPlayer->num_range = range;
-        h.md().setAutoStoreReference(range);
-        h.md().data->exercise(6).level = storedLevel;
-        h.md().scene = 6;
-        h.app().scenes->switchScene("scene6");
-        h.frames(2);
+        h.openExercise(6, storedLevel, range);
         s = dynamic_cast<Scene6*>(h.app().scenes->scene("scene6"));
         ASSERT_NE(s, nullptr);
         parked = boardY();

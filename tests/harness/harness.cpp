@@ -132,6 +132,20 @@ void Harness::back() {
     frames(1);
 }
 
+void Harness::openExercise(int number, int storedLevel, int range) {
+    waitMs(6200);  // splash, then the title
+    MyData& m = md();
+    m.dataPlayer->num_range = range;
+    m.setAutoStoreReference(range);
+    m.data->exercise(number).level = storedLevel;
+    m.scene = number;
+    const std::string name = "scene" + std::to_string(number);
+    app_->scenes->switchScene(name);
+    frames(2);
+    for (int f = 0; f < 200 && app_->scenes->sceneNameOf(SceneSlot::Current) != name; ++f)
+        frames(1);
+}
+
 bool Harness::shot(const std::filesystem::path& png) {
     return app_->saveShot(png);
 }

@@ -40,6 +40,9 @@ class Harness {
     void drag(float x1, float y1, float x2, float y2, double ms);
     void back();
 
+    // Waits past the splash, then opens exercise `number` at a stored level and number range,
+    // as the menu would, and runs until it is the screen on show.
+    void openExercise(int number, int storedLevel, int range);
     bool shot(const std::filesystem::path& png);
     // Renders the frame; keeps it as NAME in $NUMBOLO_SHOTS when that is set (for looking).
     bool keepShot(const std::string& name);
