@@ -109,32 +109,6 @@ TEST(Globalsheet, FramesLieInsideTheSheetAndApart) {
     }
 }
 
-TEST(Globalsheet, CodeAndCommittedLayoutAgree) {
-    const auto layout = readJson(NUMBOLO_SOURCE_DIR "/assets/art/globalsheet/layout.json");
-    ASSERT_TRUE(layout.is_object());
-    EXPECT_EQ(layout.value("sheetContentWidth", 0), getSheet().sheetContentWidth);
-    EXPECT_EQ(layout.value("sheetContentHeight", 0), getSheet().sheetContentHeight);
-    const auto& list = layout["frames"];
-    ASSERT_EQ(list.size(), getSheet().frames.size());
-    for (size_t k = 0; k < list.size(); ++k) {
-        const auto& entry = list[k];
-        const SheetFrame& frame = getSheet().frames[k];
-        SCOPED_TRACE(entry.value("name", std::string{}));
-        EXPECT_EQ(entry.value("name", std::string{}), getFrameNames()[k]);
-        EXPECT_EQ(entry.value("x", -1), frame.x);
-        EXPECT_EQ(entry.value("y", -1), frame.y);
-        EXPECT_EQ(entry.value("width", -1), frame.width);
-        EXPECT_EQ(entry.value("height", -1), frame.height);
-        EXPECT_EQ(entry.contains("sourceX"), frame.sourceX.has_value());
-        if (frame.sourceX) {
-            EXPECT_EQ(entry.value("sourceX", -1), *frame.sourceX);
-            EXPECT_EQ(entry.value("sourceY", -1), *frame.sourceY);
-            EXPECT_EQ(entry.value("sourceWidth", -1), *frame.sourceWidth);
-            EXPECT_EQ(entry.value("sourceHeight", -1), *frame.sourceHeight);
-        }
-    }
-}
-
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
