@@ -333,13 +333,12 @@ class InversePlay : public ::testing::Test {
             if (auto node = r.lock(); node && node->isVisible) ++n;
         return n;
     }
-    // The half of the line that shows n, when n asks for one.
-    void expectShows(int n, float before) {
+    // After the slide the rabbit's point n shows, and the task's other number with it when
+    // the two fit on the screen together.
+    void expectShows(int n, int other) {
         h.waitMs(1100);
-        if (n == 10)
-            EXPECT_EQ(lineX(), before);
-        else
-            EXPECT_EQ(lineX(), n > 10 ? -1000.f : 0.f) << "for " << n;
+        EXPECT_TRUE(s->line().onScreen(n)) << "for " << n;
+        if (std::abs(n - other) <= 10) EXPECT_TRUE(s->line().onScreen(other)) << "with " << other;
     }
 
     Harness h;
@@ -391,11 +390,10 @@ TEST_F(InversePlay, ScriptedPlayerThroughLevelThree) {
             EXPECT_EQ(s->step(), 1);
             EXPECT_EQ(h.md().numberAttempts, 1);
         }
-        const float before = lineX();
         key(k.r);
         h.waitMs(600);
         EXPECT_EQ(rabbit->xScale, k.r > k.a ? 1.f : -1.f);
-        expectShows(k.r, before);
+        expectShows(k.r, k.a);
         waitForInput();
         EXPECT_EQ(s->step(), 2);
         EXPECT_FLOAT_EQ(s->answerBox()->x, s->text(Scene7::kFirst2)->x);
@@ -410,10 +408,9 @@ TEST_F(InversePlay, ScriptedPlayerThroughLevelThree) {
             h.waitMs(1600);
             EXPECT_EQ(s->step(), 3);
         }
-        const float before3 = lineX();
         const int lights = lit();
         key(k.a);
-        expectShows(k.a, before3);
+        expectShows(k.a, k.r);
         for (int f = 0; f < 300 && h.md().numberAttempts == attempt && !h.md().buttyOnScreen; ++f)
             h.frames(1);
         EXPECT_GE(lit(), lights);

@@ -109,12 +109,13 @@ class SwappingPlay : public ::testing::Test {
             if (auto node = r.lock(); node && node->isVisible) ++n;
         return n;
     }
-    int errors() {
+    int plays(const std::string& part) {
         const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(), [](const PlayRecord& p) {
-            return p.file.find("error") != std::string::npos;
+        return int(std::count_if(log.begin(), log.end(), [&](const PlayRecord& p) {
+            return p.file.find(part) != std::string::npos;
         }));
     }
+    int errors() { return plays("error"); }
     float boardY() { return h.md().keyboardGroup.lock()->y; }
     bool boardShown() { return h.md().keyboardGroup.lock()->isVisible; }
     void tapNode(const NodePtr& n) {
@@ -280,25 +281,35 @@ TEST_F(SwappingPlay, LevelOneByAScriptedPlayer) {
 
 // In range 2 the board rises in full and its strap toggles all of it; at level 4 the screen
 // plays the same. The podiums answer while the guide dialog is open, the keys do not.
+// A touch meant for the open dialog answers nothing: the podiums wait like the board's keys.
 TEST_F(SwappingPlay, RangeTwoWithTheGuideOpen) {
     open(4, 2, {15, 20, 1, 2, 3, 4, 5, 6});
     h.waitMs(200);
     nb().touchVarod();
-    h.waitMs(900);
+    h.waitMs(1500);
     ASSERT_TRUE(h.md().buttyOnScreen);
+    const int roars = plays("lion_roa");
     tapPodium(s->rightPodium());
-    EXPECT_EQ(s->stage(), 2);
-    for (int f = 0; f < 200 && !s->answerOpen(); ++f) h.frames(1);
-    h.waitMs(650);
-    EXPECT_FLOAT_EQ(boardY(), parked - 231.f);
-    key(15);  // the dialog is open
-    EXPECT_EQ(lit(), 0);
+    tapPodium(s->rightPodium() % 4 + 1);
+    h.waitMs(2000);
+    EXPECT_EQ(s->stage(), 1);
+    EXPECT_EQ(errors(), 0);
+    EXPECT_FLOAT_EQ(s->lion()->x, s->lionHomeX());
+    EXPECT_FALSE(h.md().inputAllowed);
+    EXPECT_FALSE(s->answerOpen());
+    EXPECT_FALSE(boardShown());
+    EXPECT_EQ(plays("lion_roa"), roars);
+
     for (int f = 0; f < 600 && h.md().buttyOnScreen; ++f) {
         if (!nb().guideBusy) nb().touchVarod();  // the back key, once the guide rests
         h.frames(1);
     }
     ASSERT_FALSE(h.md().buttyOnScreen);
-    EXPECT_TRUE(h.md().inputAllowed);
+    tapPodium(s->rightPodium());
+    EXPECT_EQ(s->stage(), 2);
+    for (int f = 0; f < 200 && !s->answerOpen(); ++f) h.frames(1);
+    h.waitMs(450);
+    EXPECT_FLOAT_EQ(boardY(), parked - 231.f);
     s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = "strap_down"});
     h.waitMs(450);
     EXPECT_FLOAT_EQ(boardY(), parked);

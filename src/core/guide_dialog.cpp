@@ -33,6 +33,19 @@ float unscaledHeight(const Node& group) {
     return b.height();
 }
 
+// Whether a lies above b among the children of one group.
+bool drawnAbove(const Node& a, const Node& b) {
+    const Node* parent = a.parent();
+    if (!parent || parent != b.parent()) return false;
+    int ia = -1, ib = -1;
+    const auto& children = parent->children();
+    for (int i = 0; i < int(children.size()); ++i) {
+        if (children[size_t(i)].get() == &a) ia = i;
+        if (children[size_t(i)].get() == &b) ib = i;
+    }
+    return ia > ib;
+}
+
 bool isExercise(int scene) {
     return scene >= 1 && scene <= 8;
 }
@@ -215,7 +228,12 @@ void NumberBoard::openDialog(const TouchEvent& e) {
     app_.animateTo(g, std::move(fly));
 
     if (NodePtr dim = guide_.dim.lock()) {
+        // A number board that the screen put above the guide stays above the dim layer, so the
+        // child keeps seeing her keys; the guide and her bubbles still lie above it.
+        NodePtr keys = md_.keyboardGroup.lock();
+        const bool keysOverDim = keys && drawnAbove(*keys, *dim);
         dim->raise();
+        if (keysOverDim) keys->raise();
         g->raise();
         dim->isVisible = true;
         dim->alpha = 0;

@@ -1,8 +1,39 @@
 #include "exercises/equation_pieces.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/level_loader.h"
 
 namespace numbolo {
+
+float placeWidth(const std::string& font, float size, float boxWidth, int largest) {
+    float widest = 0;
+    for (int n = std::min(largest, 10); n <= largest; ++n)
+        widest = std::max(widest, makeText(nullptr, std::to_string(n), 0, 0, font, size)->width);
+    return std::max(boxWidth, widest + 0.2f * size);
+}
+
+void layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
+                    const std::vector<float>& columnMin, float gap) {
+    std::vector<float> columns(columnMin);
+    for (const auto& row : rows) {
+        if (row.size() > columns.size()) columns.resize(row.size(), 0.f);
+        for (size_t j = 0; j < row.size(); ++j)
+            if (row[j])
+                columns[j] = std::max(columns[j], row[j]->width * std::fabs(row[j]->xScale));
+    }
+    float total = 0;
+    for (float w : columns) total += w;
+    total += gap * float(std::max<size_t>(columns.size(), 1) - 1);
+    for (const auto& row : rows) {
+        float left = -total / 2;
+        for (size_t j = 0; j < columns.size(); ++j) {
+            if (j < row.size() && row[j]) row[j]->x = left + columns[j] / 2;
+            left += columns[j] + gap;
+        }
+    }
+}
 
 NodePtr makeAnswerBox(const NodePtr& parent, float x, float y, float w, float h) {
     NodePtr box = makeRect(parent, x, y, w, h, 6);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -17,6 +18,27 @@ NodePtr makeNumberFrame(const NodePtr& parent, float x, float y, float w, float 
 // A black text of the equation row.
 NodePtr makeBlackText(const NodePtr& parent, const std::string& text, float x, float y,
                       const std::string& font, float size);
+// The width of a place that a box or frame marks, for numbers up to `largest`: the box's own
+// width, or the widest such number with a margin when that is wider. The box does not change
+// with the answer, so its size gives nothing away.
+float placeWidth(const std::string& font, float size, float boxWidth, int largest);
+
+// Lays out the rows of an equation from the measured widths of their texts, so one- and
+// two-digit numbers stand apart by the same gap. Column j of every row is as wide as its
+// widest text, or `columnMin[j]` when that is more (a place that a box marks); the columns are
+// shared by all rows, so signs stay in line. Each row is centred on x 0 of its group. A null
+// entry leaves its column to the others. Hidden texts count with the width they will show.
+void layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
+                    const std::vector<float>& columnMin, float gap);
+
+// The texts behind weak references, for layoutEquation.
+template <class Refs>
+std::vector<NodePtr> lockAll(const Refs& refs) {
+    std::vector<NodePtr> out;
+    for (const NodeRef& r : refs) out.push_back(r.lock());
+    return out;
+}
+
 // Centres the "display" of the "calculation" layer on x and lowers it by 25.
 void centreDisplay(LevelRecord& level, float x);
 // A hidden group "equationPanel" in the "calculation" layer at the display's place; none when

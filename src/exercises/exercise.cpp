@@ -48,9 +48,12 @@ void Exercise::create(const SceneEvent&) {
     md_.numberAttempts = 0;
     redrawTaskList_ = false;
     board().displaySpots(view);
-    if (values_.numberBoard)
+    const auto addBoard = [this] {
         view->insert(board().displayNumboard([this](const ButtonEvent& e) { onNumberKey(e); }));
+    };
+    if (values_.numberBoard && !values_.boardOverGuide) addBoard();
     board().displayButterfly(view, values_.guideX, 0);
+    if (values_.numberBoard && values_.boardOverGuide) addBoard();
     md_.buttyOnScreen = false;
 
     for (const auto& [key, file] : values_.sounds) soundTable_[key].handle = md_.newSound(file);

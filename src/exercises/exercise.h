@@ -23,10 +23,11 @@ class MyData;
 class NumberBoard;
 
 struct ExerciseValues {
-    int number = 1;            // 1..8: the menu card and the stored progress entry
-    std::string levelName;     // the scene's name, also its level file
-    float guideX = 950;        // where the guide sits at the top of the screen
-    bool numberBoard = false;  // the exercise answers with the number board
+    int number = 1;               // 1..8: the menu card and the stored progress entry
+    std::string levelName;        // the scene's name, also its level file
+    float guideX = 950;           // where the guide sits at the top of the screen
+    bool numberBoard = false;     // the exercise answers with the number board
+    bool boardOverGuide = false;  // the board goes into the view after the guide, above her dim
     std::vector<std::pair<std::string, std::string>> sounds;  // soundTable: key, file
 };
 

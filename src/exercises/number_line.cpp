@@ -1,5 +1,6 @@
 #include "exercises/number_line.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/mydata.h"
@@ -41,10 +42,11 @@ void NumberLine::forget() {
 void NumberLine::layout(LevelLoader& loader, LevelRecord& level, const NodePtr& view) {
     forget();
     view_ = view;
+    labelsBottom_ = 0;
     const bool longLine = values_.lastPoint > 10;
     if (LevelLayer* layer = findLayer(level, "number_line")) {
         lineGroup_ = layer->view;
-        if (layer->view) lineHome_ = layer->view->x;
+        if (layer->view) lineHome_ = layer->view->x, lineHomeY_ = layer->view->y;
     }
 
     // The line: one image, or a left and a right part that overlap.
@@ -76,6 +78,8 @@ void NumberLine::layout(LevelLoader& loader, LevelRecord& level, const NodePtr& 
         d.textProps.size = 40;
         LevelObjectPtr label = loader.addLevelObject(level, "number_line", d);
         labels_.push_back(label ? NodeRef(label->view) : NodeRef());
+        if (label && label->view)
+            labelsBottom_ = std::max(labelsBottom_, label->view->y + drawnHeight(*label->view) / 2);
 
         NodePtr p = nodeOf(level, "number_line", "p" + std::to_string(n));
         if (p) {
@@ -245,6 +249,59 @@ void NumberLine::scroll(bool upper, int delayMs, std::function<void()> done) {
     app_.animateTo(group, slide);
 }
 
+float NumberLine::showingOffset(int keep, int other) const {
+    NodePtr group = lineGroup();
+    NodePtr k = point(keep), o = point(other);
+    if (!group || !k) return lineHome_;
+    // The halves first: the one that the kept number asks for.
+    float offset = group->x;
+    if (keep > 10) offset = lineHome_ - kScrollWidth;
+    if (keep < 10) offset = lineHome_;
+    // Both points with their pedestals on the visible screen: offset + x within [lo, hi].
+    const float margin = 55;
+    const float lo = md_.leftX + margin, hi = md_.sW - md_.leftX - margin;
+    const float kx = k->x, ox = o ? o->x : kx;
+    const float least = hi - std::max(kx, ox), most = lo - std::min(kx, ox);
+    if (most <= least)
+        offset = std::clamp(offset, most, least);
+    else  // too far apart: keep `keep` in sight and show as much towards `other` as fits
+        offset = ox < kx ? hi - kx : lo - kx;
+    return std::clamp(offset, lineHome_ - kScrollWidth, lineHome_);
+}
+
+void NumberLine::scrollToShow(int keep, int other, int delayMs) {
+    NodePtr group = lineGroup();
+    if (!group) return;
+    const float to = showingOffset(keep, other);
+    if (to == group->x && delayMs == 0) return;
+    TweenParams slide;
+    slide.duration = 1000;
+    slide.delay = delayMs;
+    slide.x = to;
+    app_.animateTo(group, slide);
+}
+
+bool NumberLine::onScreen(int n) const {
+    NodePtr p = point(n);
+    if (!p) return false;
+    const Bounds b = p->contentBounds();
+    return b.xMin >= md_.leftX - 0.5f && b.xMax <= md_.sW - md_.leftX + 0.5f;
+}
+
+void NumberLine::keepAboveBoard() {
+    NodePtr group = lineGroup();
+    if (!group) return;
+    float lift = 0;
+    NodePtr keys = md_.keyboardGroup.lock();
+    NodePtr view = view_.lock();
+    if (keys && keys->isVisible && view && keys->parent() == view.get()) {
+        // The strap's top edge, 170.5 above the board's centre, is the board's highest reach.
+        constexpr float kStrapReach = 170.5f, kClearance = 6;
+        lift = std::max(0.f, labelsBottom_ + kClearance - (keys->y - kStrapReach));
+    }
+    group->y = lineHomeY_ - lift;
+}
+
 void NumberLine::closingFades(const NodePtr& panel) {
     TweenParams out;
     out.delay = kFadeDelayMs;
@@ -281,7 +338,10 @@ void NumberLine::clearTrace() {
 
 void NumberLine::subscribe() {
     unsubscribe();
-    frame_ = app_.events.addFrameListener([this](double) { arcStep(); });
+    frame_ = app_.events.addFrameListener([this](double) {
+        arcStep();
+        keepAboveBoard();
+    });
 }
 
 void NumberLine::unsubscribe() {

@@ -67,9 +67,22 @@ class NumberLine {
     void onArcEnd(std::function<void()> fn) { arcEnd_ = std::move(fn); }
     // Slides the line to show 10..20 (upper) or 0..10 after delayMs, in 1000 ms.
     void scroll(bool upper, int delayMs, std::function<void()> done = {});
+    // Slides the line after delayMs, in 1000 ms, so that point `keep` shows and point `other`
+    // too when both fit on the screen: the half that `keep` asks for (10..20 above 10, 0..10
+    // below, either for 10) when it holds both, else the nearest place that does. When the two
+    // lie too far apart, `keep` stays on screen with as much of the way to `other` as fits.
+    void scrollToShow(int keep, int other, int delayMs);
+    // The line's x that scrollToShow slides to.
+    float showingOffset(int keep, int other) const;
+    // Whether point n stands wholly on the visible screen now.
+    bool onScreen(int n) const;
     // The animal, the trace, the label and the panel fade out after 1000 ms, in 1500 ms.
     void closingFades(const NodePtr& panel);
-    // Subscribes arcStep to the frame tick; unsubscribe also stops a flight in progress.
+    // Lifts the line as far as the number board (with its strap) reaches above the labels'
+    // home, so the numbers under the line never hide behind the board; runs every frame.
+    void keepAboveBoard();
+    // Subscribes arcStep and keepAboveBoard to the frame tick; unsubscribe also stops a flight
+    // in progress.
     void subscribe();
     void unsubscribe();
     // Removes the trace and label of the last arc at once.
@@ -110,7 +123,8 @@ class NumberLine {
     NodeRef view_, lineGroup_, animal_, hatBack_, hatBottom_, hatFront_;
     NodeRef trace_, jumpLabel_;
     Point home_{};
-    float lineHome_ = 0;
+    float lineHome_ = 0, lineHomeY_ = 0;
+    float labelsBottom_ = 0;  // the labels' lowest edge with the line at home
     Arc arc_;
     ArcState state_ = ArcState::Ended;
     float angle_ = 0;

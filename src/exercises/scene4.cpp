@@ -23,6 +23,7 @@ Scene4::Scene4(Game& game)
                                     .levelName = "scene4",
                                     .guideX = 750,
                                     .numberBoard = true,
+                                    .boardOverGuide = true,
                                     .sounds = {{"shakeSound", "sounds/shaking"},
                                                {"swingSound", "sounds/chimes1"}}}) {}
 
@@ -81,15 +82,14 @@ void Scene4::buildEquation() {
     NodePtr group = lid_.lock();
     if (!group) return;
     NodePtr row = makeGroup();
-    NodePtr box = makeAnswerBox(row, kColumnAt[kTotal] * kStep, 0, 1.4f * kStep, 0.8f * kFontSize);
+    place_ = placeWidth(md_.fontName, kFontSize, 1.4f * kStep, kLimit);
+    NodePtr box = makeAnswerBox(row, kColumnAt[kTotal] * kStep, 0, place_, 0.8f * kFontSize);
     answerBox_ = box;
     for (int c = kFirst; c <= kTotal; ++c) {
         const char* text = c == kOperator ? "+" : c == kEquals ? "=" : "";
-        NodePtr t = makeText(row, text, kColumnAt[c] * kStep, 0, md_.fontName, kFontSize);
-        t->text.color = Color{0, 0, 0, 1};
-        texts_[size_t(c)] = t;
+        texts_[size_t(c)] =
+            makeBlackText(row, text, kColumnAt[c] * kStep, 0, md_.fontName, kFontSize);
     }
-    row->x += box->width / 2 - row->contentBounds().width() / 2;
     row_ = row;
 
     NodePtr holder = makeGroup(group);
@@ -98,8 +98,8 @@ void Scene4::buildEquation() {
     if (LevelLayer* cover = findLayer(*level_, "cover"))
         if (auto panel = findLayerObject(*cover, "rec_result"); panel && panel->view)
             panelX = panel->view->x, panelY = panel->view->y;
-    holder->x = panelX + 40, holder->y = panelY;
-    holder->isVisible = false;  // until the first attempt has written it
+    holder->x = panelX, holder->y = panelY;  // the row is centred on the pale panel
+    holder->isVisible = false;               // until the first attempt has written it
     holder_ = holder;
 }
 
@@ -151,9 +151,12 @@ void Scene4::writeEquation() {
             t->isVisible = true;
         }
     if (NodePtr op = texts_[kOperator].lock()) setText(op, "+");
+    // The box marks the first part or the total; both places keep its width.
+    layoutEquation({lockAll(texts_)}, {place_, 0, 0, 0, place_}, kGap);
     const int blank = asksTotal() ? kTotal : kFirst;
-    if (NodePtr t = texts_[size_t(blank)].lock()) t->isVisible = false;
-    if (NodePtr box = answerBox_.lock()) box->x = kColumnAt[blank] * kStep;
+    NodePtr blankText = texts_[size_t(blank)].lock();
+    if (blankText) blankText->isVisible = false;
+    if (NodePtr box = answerBox_.lock(); box && blankText) box->x = blankText->x;
 
     NodePtr holder = holder_.lock();
     if (!holder) return;

@@ -25,6 +25,7 @@ class Scene4 : public Exercise {
     static constexpr int kAwardMs = 2500;
     static constexpr float kFontSize = 82;
     static constexpr float kStep = 0.6f * kFontSize;  // the equation's column step
+    static constexpr float kGap = 0.15f * kFontSize;  // between the pieces of the equation
 
     explicit Scene4(Game& game);
 
@@ -73,6 +74,7 @@ class Scene4 : public Exercise {
     NodeRef lid_, box_, holder_, row_, answerBox_;
     std::array<NodeRef, 5> texts_;
     std::array<NodeRef, kLimit> rightStars_, leftStars_;
+    float place_ = 1.4f * kStep;  // the width of the places the box marks
     float lidHomeX_ = 580, lidHomeY_ = 415, lidWidth_ = 502;
     int total_ = 1;
     Parts parts_;

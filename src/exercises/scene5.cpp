@@ -73,12 +73,11 @@ void Scene5::buildPanel() {
     if (!panel) return;
     NodePtr row = makeGroup(panel);
 
-    NodePtr box = makeAnswerBox(row, 0, 0, kTextSize, kTextStep);
+    place_ = placeWidth(md_.fontName, kTextSize, kTextSize, 10);
+    NodePtr box = makeAnswerBox(row, 0, 0, place_, kTextStep);
     for (int i = 0; i < 5; ++i)
         texts_[size_t(i)] =
             makeBlackText(row, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
-    const Bounds b = row->contentBounds();
-    row->x += kTextSize / 2 - (b.xMax - b.xMin) / 2 - 10;
 
     panel_ = panel, row_ = row, answerBox_ = box;
     boxOnto(0);
@@ -105,6 +104,8 @@ void Scene5::beginTask() {
     for (int i = 0; i < 5; ++i)
         if (NodePtr t = rowText(i)) setText(t, row[i]), t->isVisible = true;
     if (NodePtr result = rowText(4)) result->isVisible = false;
+    // The box may mark the first number and the result.
+    layoutEquation({lockAll(texts_)}, {place_, 0, 0, 0, place_}, kGap);
     if (NodePtr panel = this->panel()) {
         panel->xScale = panel->yScale = 0.01f;
         TweenParams grow;

@@ -20,6 +20,7 @@ class Scene5 : public Exercise {
     static constexpr int kAwardMs = 2500;
     static constexpr float kTextSize = 82;
     static constexpr float kTextStep = 0.8f * kTextSize;
+    static constexpr float kGap = 0.2f * kTextSize;  // between the pieces of the equation
 
     explicit Scene5(Game& game);
 
@@ -59,6 +60,7 @@ class Scene5 : public Exercise {
     Task task_;
     NodeRef panel_, row_, answerBox_;
     std::array<NodeRef, 5> texts_;
+    float place_ = kTextSize;  // the width of the places the box marks
     std::vector<std::pair<NodeRef, ListenerId>> pointTouches_;
 };
 

@@ -262,10 +262,11 @@ void Scene6::detachPodiums() {
     }
 }
 
-// The choice of a podium is gated by the attempt's stage alone: it is taken also while input is
-// closed, during the red spots and with the guide dialog open.
+// The choice of a podium is gated by the attempt's stage: it is taken also while input is
+// closed and during the red spots. With the guide dialog open the touch is meant for the
+// dialog, so the podiums wait like the board's keys.
 bool Scene6::touchPodium(int k, const TouchEvent& e) {
-    if (e.phase != TouchPhase::Began || stage_ != 1) return true;
+    if (e.phase != TouchPhase::Began || stage_ != 1 || md_.buttyOnScreen) return true;
     const Podium& p = podiums_[size_t(k - 1)];
     if (p.value != sum_) {
         wrongAnswer();

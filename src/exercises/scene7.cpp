@@ -72,19 +72,20 @@ void Scene7::buildPanel() {
     NodePtr lines = makeGroup(panel);
 
     auto at = [](int i) { return Point{kTextStep * float(i % 5), i < 5 ? 0.f : 1.2f * kTextSize}; };
+    place_ = placeWidth(md_.fontName, kTextSize, kTextSize, 20);
+    size_t f = 0;
     for (int i : {kResult1, kFirst2, kResult2}) {
         const Point p = at(i);
-        makeNumberFrame(lines, p.x, p.y, kTextSize, kTextStep);
+        frames_[f++] = makeNumberFrame(lines, p.x, p.y, place_, kTextStep);
     }
-    NodePtr box = makeAnswerBox(lines, 0, 0, kTextSize, kTextStep);
+    NodePtr box = makeAnswerBox(lines, 0, 0, place_, kTextStep);
     for (int i = 0; i < 10; ++i) {
         const Point p = at(i);
         texts_[size_t(i)] = makeBlackText(lines, "", p.x, p.y, md_.fontName, kTextSize);
     }
+    // The rows are laid out on x 0 for every task; both lines sit centred in height.
     const Bounds b = lines->contentBounds();
-    NodePtr first = text(0);
-    lines->x += (first->width - (b.xMax - b.xMin)) / 2 + 15;
-    lines->y += (first->height - (b.yMax - b.yMin)) / 2;
+    lines->y += (text(0)->height - (b.yMax - b.yMin)) / 2;
 
     panel_ = panel, answerBox_ = box;
     boxOnto(kResult1);
@@ -98,11 +99,6 @@ void Scene7::boxOnto(int i) {
 
 void Scene7::show(int i) {
     if (NodePtr t = text(i)) t->isVisible = true;
-}
-
-void Scene7::scrollFor(int n, int delayMs) {
-    if (n == 10) return;  // point 10 shows in both halves
-    line_.scroll(n > 10, delayMs);
 }
 
 void Scene7::turn(float xScale, int ms) {
@@ -127,6 +123,13 @@ void Scene7::beginTask() {
         if (NodePtr t = text(i)) setText(t, row[i]), t->isVisible = true;
     for (int i : {kResult1, kFirst2, kResult2})
         if (NodePtr t = text(i)) t->isVisible = false;
+    // The framed places (the results and line 2's first number) keep the box's width.
+    const std::vector<NodePtr> all = lockAll(texts_);
+    layoutEquation({{all.begin(), all.begin() + 5}, {all.begin() + 5, all.end()}},
+                   {place_, 0, 0, 0, place_}, kGap);
+    size_t f = 0;
+    for (int i : {kResult1, kFirst2, kResult2})
+        if (NodePtr frame = frames_[f++].lock(), t = text(i); frame && t) frame->x = t->x;
     if (NodePtr panel = this->panel()) {
         panel->xScale = panel->yScale = 0.01f;
         TweenParams grow;
@@ -142,7 +145,7 @@ void Scene7::beginTask() {
         board().moveNumBoard("up", "10");
     else
         board().moveNumBoard("up");
-    scrollFor(task_.a, 400);
+    line_.scrollToShow(task_.a, task_.r, 400);
 }
 
 std::optional<int> Scene7::expectedAnswer() const {
@@ -157,7 +160,7 @@ void Scene7::nextStep() {
         const NodePtr target = line_.point(task_.r);
         turn(rabbit && target && target->x < rabbit->x ? -1.f : 1.f, 500);
         line_.arcJump(task_.r);
-        scrollFor(task_.r, 0);
+        line_.scrollToShow(task_.r, task_.a, 0);
         show(kResult1);
     } else if (step_ == 2) {
         turn(rabbit && rabbit->xScale == -1 ? 1.f : -1.f, 400);
@@ -166,7 +169,7 @@ void Scene7::nextStep() {
         step_ = 3;
     } else if (acceptAnswer()) {
         line_.arcJump(task_.a);
-        scrollFor(task_.a, 0);
+        line_.scrollToShow(task_.a, task_.r, 0);
         show(kResult2);
     }
 }

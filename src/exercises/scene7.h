@@ -20,6 +20,7 @@ class Scene7 : public Exercise {
     static constexpr int kAwardMs = 2500;
     static constexpr float kTextSize = 52;
     static constexpr float kTextStep = 0.9f * kTextSize;
+    static constexpr float kGap = 0.2f * kTextSize;  // between the pieces of a line
     // The panel's texts: line 1 is 0..4 (a op b = r), line 2 is 5..9 (r inverse b = a).
     static constexpr int kResult1 = 4, kFirst2 = 5, kResult2 = 9;
 
@@ -60,7 +61,6 @@ class Scene7 : public Exercise {
     void buildPanel();
     void boxOnto(int i);
     void show(int i);
-    void scrollFor(int n, int delayMs);
     void turn(float xScale, int ms);
     void arcEnded();
 
@@ -69,6 +69,8 @@ class Scene7 : public Exercise {
     int step_ = 1;
     NodeRef panel_, answerBox_;
     std::array<NodeRef, 10> texts_;
+    std::array<NodeRef, 3> frames_;  // around line 1's result, line 2's first number and result
+    float place_ = kTextSize;        // the width of the framed places
 };
 
 }  // namespace numbolo

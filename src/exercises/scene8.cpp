@@ -33,6 +33,7 @@ Scene8::Scene8(Game& game)
                                     .levelName = "scene8",
                                     .guideX = 950,
                                     .numberBoard = true,
+                                    .boardOverGuide = true,
                                     .sounds = {{"jumpSound", "sounds/jump"},
                                                {"frogSound", "sounds/frog"}}}),
       line_(game.app, game.mydata, frogLine()) {
@@ -64,6 +65,8 @@ void Scene8::forgetNodes() {
     panel_.reset(), answerBox_.reset();
     for (NodeRef& t : line1_) t.reset();
     for (NodeRef& t : line2_) t.reset();
+    for (NodeRef& f : frames_) f.reset();
+    arrows_.clear();
     step_ = 1;
 }
 
@@ -87,33 +90,43 @@ void Scene8::buildPanel() {
         display && display->view)
         d = display->view->height * std::fabs(display->view->yScale) / 8;
 
+    place_ = placeWidth(md_.fontName, kTextSize, kTextSize, 18);
     NodePtr g1 = makeGroup(panel);
-    makeNumberFrame(g1, 4 * kTextStep, 0, kTextSize, kTextStep);
+    frames_[0] = makeNumberFrame(g1, 4 * kTextStep, 0, place_, kTextStep);
     for (int i = 0; i < 5; ++i)
         line1_[size_t(i)] = makeBlackText(g1, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
     NodePtr g2 = makeGroup(panel);
+    size_t f = 1;
     for (int i : {kFirst, kSecond, kTarget2})
-        makeNumberFrame(g2, kTextStep * float(i), 0, kTextSize, kTextStep);
-    NodePtr box = makeAnswerBox(g2, 0, 0, kTextSize, kTextStep);
+        frames_[f++] = makeNumberFrame(g2, kTextStep * float(i), 0, place_, kTextStep);
+    NodePtr box = makeAnswerBox(g2, 0, 0, place_, kTextStep);
     for (int i = 0; i < 7; ++i)
         line2_[size_t(i)] = makeBlackText(g2, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
-    g1->y -= d, g2->y += d;
-    for (const NodePtr& g : {g1, g2}) {
-        const Bounds b = g->contentBounds();
-        g->x -= (b.xMax - b.xMin) / 2;
-        g->x += 10;
-    }
-    // The arrows fork from b down to the two parts.
-    NodePtr b = line1_[2].lock();
-    for (auto [name, dx] : {std::pair{"arrow1", 20.f}, std::pair{"arrow2", -20.f}})
+    g1->y -= d, g2->y += d;  // each line is laid out centred on x 0 for every task
+    for (const char* name : {"arrow1", "arrow2"})
         if (LevelObjectPtr arrow = findLayerObject(*level_, "calculation", name);
             arrow && arrow->view) {
             g1->insert(arrow->view);
-            arrow->view->x = b->x + dx, arrow->view->y = b->y + 40;
+            arrows_.push_back(arrow->view);
             arrow->view->isVisible = true;
         }
 
     panel_ = panel, answerBox_ = box;
+    layoutLines();
+}
+
+// Lays both lines out from their texts' widths; the frames follow their places and the arrows
+// fork from b down to the two parts.
+void Scene8::layoutLines() {
+    layoutEquation({lockAll(line1_)}, {0, 0, 0, 0, place_}, kGap);
+    layoutEquation({lockAll(line2_)}, {0, 0, place_, 0, place_, 0, place_}, kGap);
+    const NodePtr framed[4] = {text(1, 4), text(2, kFirst), text(2, kSecond), text(2, kTarget2)};
+    for (size_t i = 0; i < 4; ++i)
+        if (NodePtr frame = frames_[i].lock(); frame && framed[i]) frame->x = framed[i]->x;
+    NodePtr b = text(1, 2);
+    const float dx[2] = {20, -20};
+    for (size_t i = 0; i < arrows_.size() && b; ++i)
+        if (NodePtr arrow = arrows_[i].lock()) arrow->x = b->x + dx[i], arrow->y = b->y + 40;
     boxOnto(kFirst);
 }
 
@@ -135,8 +148,6 @@ void Scene8::beginTask() {
     step_ = 1;
     line_.clearTrace();
     line_.resetAnimal();
-    // The raised board is drawn above the guide and her dim layer.
-    if (NodePtr keys = md_.keyboardGroup.lock()) keys->raise();
     task_ = makeTask(currentTask(), storedLevel(), md_.numberAttempts,
                      [this](int lo, int hi) { return game_.app.random.randomInt(lo, hi); });
 
@@ -150,6 +161,7 @@ void Scene8::beginTask() {
     for (int i = 0; i < 7; ++i)
         if (NodePtr t = text(2, i))
             setText(t, row2[i]), t->isVisible = i != kFirst && i != kSecond && i != kTarget2;
+    layoutLines();
     if (NodePtr panel = panel_.lock()) {
         panel->xScale = panel->yScale = 0.01f;
         TweenParams grow;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exercises/exercise.h"
 #include "exercises/number_line.h"
@@ -22,6 +23,7 @@ class Scene8 : public Exercise {
     static constexpr int kPauseBeforeSlideMs = 1000;
     static constexpr float kTextSize = 52;
     static constexpr float kTextStep = 0.9f * kTextSize;
+    static constexpr float kGap = 0.2f * kTextSize;  // between the pieces of a line
     // Line 2's texts: a op first op second = T.
     static constexpr int kFirst = 2, kSecond = 4, kTarget2 = 6;
 
@@ -62,6 +64,7 @@ class Scene8 : public Exercise {
 
   private:
     void buildPanel();
+    void layoutLines();
     void boxOnto(int i);
     void show(int lineNo, int i);
     void arcEnded();
@@ -72,6 +75,9 @@ class Scene8 : public Exercise {
     NodeRef panel_, answerBox_;
     std::array<NodeRef, 5> line1_;
     std::array<NodeRef, 7> line2_;
+    std::array<NodeRef, 4> frames_;  // around line 1's T and line 2's parts and T
+    std::vector<NodeRef> arrows_;
+    float place_ = kTextSize;  // the width of the framed places
 };
 
 }  // namespace numbolo

@@ -7,6 +7,12 @@ ListenerId AppEvents::addFrameListener(std::function<void(double)> fn) {
     return nextId_++;
 }
 
+size_t AppEvents::frameListenerCount() const {
+    size_t n = 0;
+    for (const auto& l : frame_) n += l.dead ? 0 : 1;
+    return n;
+}
+
 void AppEvents::removeFrameListener(ListenerId id) {
     for (auto& l : frame_)
         if (l.id == id) l.dead = true;

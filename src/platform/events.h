@@ -26,6 +26,7 @@ class AppEvents {
   public:
     ListenerId addFrameListener(std::function<void(double nowMs)> fn);
     void removeFrameListener(ListenerId id);
+    size_t frameListenerCount() const;
     ListenerId addKeyListener(std::function<bool(const KeyEvent&)> fn);
     void removeKeyListener(ListenerId id);
     ListenerId addAppListener(const std::string& name, std::function<void(const AppEvent&)> fn);

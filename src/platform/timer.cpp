@@ -15,6 +15,12 @@ void TimerService::stop(TimerId id) {
         if (t.id == id) t.dead = true;
 }
 
+size_t TimerService::count() const {
+    size_t n = 0;
+    for (const Timer& t : timers_) n += t.dead ? 0 : 1;
+    return n;
+}
+
 void TimerService::stopAll() {
     for (auto& t : timers_) t.dead = true;
 }

@@ -1,6 +1,7 @@
 // One-shot timers in milliseconds on the app's clock.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,7 @@ class TimerService {
     void stop(TimerId id);  // harmless once fired
     void stopAll();
     bool pending(TimerId id) const;
+    size_t count() const;  // timers still to fire
     void update(double nowMs);
 
   private:
