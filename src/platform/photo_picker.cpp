@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/dialog_above.h"
 #include "platform/photo_crop.h"
 
 // Last: it brings the X11 headers and their macros.
@@ -84,6 +85,7 @@ struct PhotoPicker::Child {
     PhotoCallback callback;
     ListenerId listener = 0;
     bool done = false;
+    bool held = false;  // its window is kept above the game's
 
     ~Child() { stop(); }
     // Asks the chooser to end, and ends it when it has not done so within half a second.
@@ -225,7 +227,13 @@ void PhotoPicker::pickPhoto(PhotoCallback callback) {
     std::weak_ptr<Child> weak = child;
     child->listener = app_.events.addFrameListener([this, weak](double) {
         auto c = weak.lock();
-        if (!c || c->done || !c->poll()) return;
+        if (!c || c->done) return;
+        if (!c->poll()) {
+            // Once its window is up, the chooser is tied to the game's (a few tries a second).
+            if (!c->held && app_.window() && app_.frameCount() % 6 == 0)
+                c->held = holdDialogAbove(app_.window(), c->pid);
+            return;
+        }
         c->done = true;
         app_.events.removeFrameListener(c->listener);
         std::string path = c->text;
