@@ -139,9 +139,18 @@ def finish_tail(path):
     re-encode at the same quality and serial)."""
     name = os.path.splitext(os.path.basename(path))[0]
     with tempfile.TemporaryDirectory() as tmp:
+        src = os.path.join(tmp, "src.wav")
         wav = os.path.join(tmp, "tail.wav")
-        run(["sox", "-R", path, "-b", "16", wav] + tail_effects())
-        run(["oggenc", "-Q", "-q", "4", "-s", str(serial_for(name)), "-o", path, wav])
+        run(["sox", "-R", path, "-b", "16", src] + tail_effects())
+        # The re-encode may overshoot the peak cap a little: lower it as finish() does.
+        gain = min(0.0, PEAK_CAP_DB - stats(src)["peak_db"])
+        for _ in range(4):
+            run(["sox", "-R", src, "-b", "16", wav, "gain", f"{gain:.2f}"])
+            run(["oggenc", "-Q", "-q", "4", "-s", str(serial_for(name)), "-o", path, wav])
+            over = stats(path)["peak_db"] - PEAK_CAP_DB
+            if over <= 0:
+                break
+            gain -= over + 0.1
 
 
 def finish(src_wav, out_ogg, kind, trim=True):
