@@ -314,6 +314,20 @@ TEST(ProfilePanel, APickedPhotoShowsAtOnceInEveryViewOfItsFile) {
     run.tapNode("ok");
     run.h.waitMs(1700);
     EXPECT_TRUE(isPhotoRed(drawnAt(run.h, panel.activePicture())));
+
+    // The score overlay of a game the player has just set the record in.
+    MyData& md = run.h.md();
+    md.scene = 10;
+    run.h.app().scenes->openOverlay("scene_score", true, SceneEffect::None, 0,
+                                    {{"score", 5}, {"highscore", 0}});
+    run.h.waitMs(1000);
+    ASSERT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
+    const NodePtr overlay = run.h.app().scenes->scene("scene_score")->view;
+    NodePtr shown;
+    for (const char* name : {"score_player_picture", "score_holder_picture"})
+        if (NodePtr pic = findNode(overlay, name); pic && pic->visibleInTree()) shown = pic;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(isPhotoRed(drawnAt(run.h, shown)));
 }
 
 // A JPEG whose EXIF block gives the orientation; the bytes order of the block varies.
