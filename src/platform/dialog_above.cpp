@@ -75,6 +75,14 @@ bool isShown(Display* display, Window window) {
 
 }  // namespace
 
+unsigned long x11WindowId(SDL_Window* window) {
+    if (!window) return 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return static_cast<unsigned long>(info.info.x11.window);
+}
+
 bool holdDialogAbove(SDL_Window* game, pid_t pid) {
     if (!game || pid <= 0) return false;
     SDL_SysWMinfo info;

@@ -15,9 +15,6 @@
 #include "platform/dialog_above.h"
 #include "platform/photo_crop.h"
 
-// Last: it brings the X11 headers and their macros.
-#include <SDL_syswm.h>
-
 extern char** environ;
 
 namespace numbolo {
@@ -43,16 +40,6 @@ std::optional<std::filesystem::path> findOnPath(const std::string& program) {
         start = end + 1;
     }
     return std::nullopt;
-}
-
-// The X11 id of the game's window; 0 without one (headless, or another video driver).
-unsigned long x11Window(App& app) {
-    SDL_Window* window = app.window();
-    if (!window) return 0;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-    return static_cast<unsigned long>(info.info.x11.window);
 }
 
 bool hasDisplay() {
@@ -157,6 +144,7 @@ void PhotoPicker::preparePhoto(const PickedPhoto& photo, int width, int height,
         return cropPhoto(file, width, height);
     });
     job_->listener = app_.events.addFrameListener([this](double) {
+        if (!job_) return;
         if (!waitForJobs_ &&
             job_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
@@ -198,7 +186,7 @@ void PhotoPicker::pickPhoto(PhotoCallback callback) {
         zenity->string(), "--file-selection", "--title=Numbolo",
         "--file-filter=Pictures | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG *.bmp *.BMP"};
     // Held above the game's window, so a click on the game cannot bury it.
-    if (const unsigned long window = x11Window(app_)) {
+    if (const unsigned long window = x11WindowId(app_.window())) {
         args.push_back("--modal");
         args.push_back("--attach=" + std::to_string(window));
     }
