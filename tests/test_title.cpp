@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <fstream>
@@ -420,6 +421,43 @@ TEST(ProfilePanel, ATransparentPhotoIsStoredOnAnOpaqueBacking) {
                 ASSERT_LT(p[0], 30) << x << "," << y;
             }
         }
+}
+
+// Touches on the game while the desktop's chooser is open change nothing and start no second
+// chooser; the chooser's answer still arrives and is stored.
+TEST(ProfilePanel, TouchesWhileTheChooserIsOpenLeaveItsAnswerIntact) {
+    TitleRun run;
+    const fs::path photo = run.h.dataDir() / "late.png";
+    ASSERT_TRUE(writePng(photo, 20, 20, 250, 10, 10));
+    const fs::path bin = run.h.dataDir() / "bin", started = run.h.dataDir() / "started";
+    fs::create_directories(bin);
+    std::ofstream(bin / "zenity") << "#!/bin/sh\necho >> '" << started.string()
+                                  << "'\nsleep 0.4\nprintf '%s\\n' '" << photo.string() << "'\n";
+    fs::permissions(bin / "zenity", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const char* oldDisplay = std::getenv("DISPLAY");
+    const std::string keepDisplay = oldDisplay ? oldDisplay : "";
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    setenv("DISPLAY", ":99", 1);
+    run.h.game().photos.useFake({});
+
+    run.openPanel();
+    run.tapNode("pic1");
+    ASSERT_TRUE(run.h.game().photos.picking());
+    for (const char* control : {"pic1", "pic2", "pic1", "ok", "pic"}) run.tapNode(control);
+    EXPECT_EQ(run.h.md().activePlayer, 1);
+    for (int i = 0; i < 300 && run.h.game().photos.picking(); ++i) usleep(10000), run.h.frames(1);
+    run.h.waitMs(300);
+    EXPECT_EQ(bytesOf(started), "\n") << "one chooser only";
+    EXPECT_NE(bytesOf(run.doc(1, "de")), bytesOf(run.shipped(1, "de")));
+    ProfilePanel& panel =
+        dynamic_cast<SceneTitle&>(*run.h.app().scenes->scene("sceneTitle")).panel();
+    EXPECT_TRUE(panel.ready());
+    setenv("PATH", oldPath.c_str(), 1);
+    if (oldDisplay)
+        setenv("DISPLAY", keepDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
 }
 
 TEST(ProfilePanel, WithoutPhotoLibraryTheSecondTouchExplains) {
