@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "harness/harness.h"
@@ -243,6 +244,39 @@ TEST(PhotoPicker, RunsTheDesktopChooserWithoutBlocking) {
         if (got) {
             EXPECT_EQ(got->height, 30);
         }
+    }
+    setenv("PATH", oldPath.c_str(), 1);
+    if (oldDisplay)
+        setenv("DISPLAY", keepDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}
+
+// A chooser that ignores the request to end is ended all the same, and quickly.
+TEST(PhotoPicker, AChooserThatIgnoresTermIsKilledAtQuit) {
+    TempDir dir;
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const auto bin = dir.path / "bin";
+    std::filesystem::create_directories(bin);
+    const char* oldDisplay = std::getenv("DISPLAY");
+    const std::string keepDisplay = oldDisplay ? oldDisplay : "";
+    const auto started = dir.path / "started";
+    std::ofstream(bin / "zenity") << "#!/bin/sh\ntrap '' TERM\ntouch '" << started.string()
+                                  << "'\nwhile :; do sleep 1; done\n";
+    std::filesystem::permissions(bin / "zenity", std::filesystem::perms::owner_all);
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    setenv("DISPLAY", ":99", 1);
+    {
+        Harness h{HarnessOptions{.start = false}};
+        auto picker = std::make_unique<PhotoPicker>(h.app());
+        picker->pickPhoto([](std::optional<PickedPhoto>) {});
+        ASSERT_TRUE(picker->picking());
+        for (int i = 0; i < 500 && !std::filesystem::exists(started); ++i) usleep(10000);
+        ASSERT_TRUE(std::filesystem::exists(started)) << "the stand-in never ran";
+        const auto before = std::chrono::steady_clock::now();
+        picker.reset();  // as at quit
+        const auto waited = std::chrono::steady_clock::now() - before;
+        EXPECT_LT(waited, std::chrono::seconds(3));
     }
     setenv("PATH", oldPath.c_str(), 1);
     if (oldDisplay)

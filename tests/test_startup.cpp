@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "harness/harness.h"
 
@@ -120,4 +121,34 @@ TEST(MyDataOps, CopyFileResultsAndNoBrokenTarget) {
               CopyResult::Failed);
     EXPECT_TRUE(std::filesystem::is_directory(docs / "dir.png"));
     EXPECT_FALSE(md.doesFileExist("src.png"));  // only in the documents folder
+}
+
+// The desktop's language as its locale variables name it, first match wins.
+TEST(StartUp, DeviceLanguageFollowsTheLocaleVariablesInTheirOrder) {
+    using Env = std::map<std::string, std::string>;
+    struct Case {
+        Env env;
+        std::string lang;  // after the game's rule: "de" stays, all else is "en"
+    } cases[] = {
+        {{{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "de"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "de"},
+        {{{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "en"},
+        {{{"LANG", "de_AT.UTF-8@euro"}}, "de"},
+        {{{"LC_ALL", "C"}, {"LC_MESSAGES", "POSIX"}, {"LANG", "de_CH"}}, "de"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "C.UTF-8"}, {"LANG", "de"}}, "de"},
+        {{{"LANG", "C"}, {"LANGUAGE", "de:en"}}, "de"},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de"}}, "en"},
+        {{{"LANGUAGE", "en_US:de"}}, "en"},
+        {{}, "en"},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (const auto& [k, v] : c.env) trace += k + "=" + v + " ";
+        SCOPED_TRACE(trace);
+        const std::string found = languageFromEnvironment([&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        });
+        EXPECT_EQ(MyData::languageRule(found), c.lang);
+    }
 }

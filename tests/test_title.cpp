@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -64,8 +66,11 @@ struct TitleRun {
     int picks = 0;
     std::optional<fs::path> chosen;  // what the photo chooser hands back
 
-    explicit TitleRun(bool viaSplash = false, std::function<void(Harness&)> beforeStart = {})
-        : h(HarnessOptions{.resources = resourcesWithDefaults(), .start = false}) {
+    explicit TitleRun(bool viaSplash = false, std::function<void(Harness&)> beforeStart = {},
+                      bool drawEveryFrame = false)
+        : h(HarnessOptions{.resources = resourcesWithDefaults(),
+                           .start = false,
+                           .drawEveryFrame = drawEveryFrame}) {
         for (const char* name : {"sceneMenu", "configuration", "information", "elsewhere"})
             h.app().scenes->registerScene(name, [] { return std::make_unique<Stub>(); });
         if (!viaSplash)
@@ -266,6 +271,193 @@ TEST(ProfilePanel, APhotoBecomesBothLanguageFilesOfTheSelectedPlayer) {
     SDL_FreeSurface(s);
     // The slot shows the new picture; the others keep theirs.
     EXPECT_EQ(bytesOf(run.doc(1, "de")), bytesOf(run.shipped(1, "de")));
+}
+
+// The colour drawn at a node's centre in the frame as the lasting renderer draws it now.
+SDL_Color drawnAt(Harness& h, const NodeRef& ref) {
+    NodePtr node = ref.lock();
+    EXPECT_TRUE(node);
+    if (!node) return {};
+    const Bounds b = node->contentBounds();
+    SurfacePtr frame(h.app().renderToSurface());  // 1200 x 800: one pixel a unit
+    if (!frame) return {};
+    const int x = int((b.xMin + b.xMax) / 2), y = int((b.yMin + b.yMax) / 2);
+    SDL_Color c{};
+    const Uint32 px = static_cast<Uint32*>(frame->pixels)[y * frame->w + x];
+    SDL_GetRGBA(px, frame->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+bool isPhotoRed(SDL_Color c) {
+    return c.r > 200 && c.g < 60 && c.b < 60;
+}
+
+// Drawn by one renderer for the whole run, as in a window: a new photo shows at once in the
+// slot, on the title after `ok`, and in any other view of the same file.
+TEST(ProfilePanel, APickedPhotoShowsAtOnceInEveryViewOfItsFile) {
+    TitleRun run(false, {}, true);
+    const fs::path photo = run.h.dataDir() / "red.png";
+    ASSERT_TRUE(writePng(photo, 64, 32, 250, 10, 10));
+    run.chosen = photo;
+    ProfilePanel& panel =
+        dynamic_cast<SceneTitle&>(*run.h.app().scenes->scene("sceneTitle")).panel();
+    // Another view of player 1's file, as the score overlay keeps one.
+    NodeRef other = makePlayerPicture(run.h.app(), run.h.app().stage, 1, "de", 1000, 650);
+    run.openPanel();
+    EXPECT_FALSE(isPhotoRed(drawnAt(run.h, panel.slotPicture(1))));
+    EXPECT_FALSE(isPhotoRed(drawnAt(run.h, other)));
+
+    run.tapNode("pic1");  // the green slot: the chooser
+    run.h.waitMs(300);
+    ASSERT_EQ(run.picks, 1);
+    EXPECT_TRUE(isPhotoRed(drawnAt(run.h, panel.slotPicture(1))));
+    EXPECT_TRUE(isPhotoRed(drawnAt(run.h, other)));
+    run.tapNode("ok");
+    run.h.waitMs(1700);
+    EXPECT_TRUE(isPhotoRed(drawnAt(run.h, panel.activePicture())));
+
+    // The score overlay of a game the player has just set the record in.
+    MyData& md = run.h.md();
+    md.scene = 10;
+    run.h.app().scenes->openOverlay("scene_score", true, SceneEffect::None, 0,
+                                    {{"score", 5}, {"highscore", 0}});
+    run.h.waitMs(1000);
+    ASSERT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
+    const NodePtr overlay = run.h.app().scenes->scene("scene_score")->view;
+    NodePtr shown;
+    for (const char* name : {"score_player_picture", "score_holder_picture"})
+        if (NodePtr pic = findNode(overlay, name); pic && pic->visibleInTree()) shown = pic;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(isPhotoRed(drawnAt(run.h, shown)));
+}
+
+// A JPEG whose EXIF block gives the orientation; the bytes order of the block varies.
+bool writeJpegTurned(const fs::path& file, int orientation, bool littleEndian) {
+    // 32 x 32, blue, with a red square in the stored top-left corner.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 20, 230, 255));
+    SDL_Rect mark{0, 0, 14, 14};
+    SDL_FillRect(s, &mark, SDL_MapRGBA(s->format, 250, 10, 10, 255));
+    const bool saved = IMG_SaveJPG(s, file.c_str(), 95) == 0;
+    SDL_FreeSurface(s);
+    if (!saved) return false;
+    std::string jpeg = bytesOf(file);
+    auto u16 = [&](unsigned v) {
+        return littleEndian ? std::string{char(v & 255), char(v >> 8)}
+                            : std::string{char(v >> 8), char(v & 255)};
+    };
+    auto u32 = [&](unsigned v) {
+        return littleEndian ? u16(v & 0xFFFF) + u16(v >> 16) : u16(v >> 16) + u16(v & 0xFFFF);
+    };
+    const std::string tiff = std::string(littleEndian ? "II" : "MM") + u16(42) + u32(8) + u16(1) +
+                             u16(0x0112) + u16(3) + u32(1) + u16(unsigned(orientation)) + u16(0) +
+                             u32(0);
+    const std::string body = std::string("Exif\0\0", 6) + tiff;
+    const unsigned length = unsigned(body.size()) + 2;
+    const std::string app1 =
+        std::string{char(0xFF), char(0xE1), char(length >> 8), char(length & 255)} + body;
+    jpeg.insert(2, app1);
+    std::ofstream(file, std::ios::binary) << jpeg;
+    return true;
+}
+
+TEST(ProfilePanel, APhoneJpegIsStoredUprightAsItsOrientationSays) {
+    struct Case {
+        int orientation;
+        bool littleEndian;
+        int markX, markY;  // where a photo viewer shows the red corner: 0 left/top, 1 right/bottom
+    } cases[] = {{1, false, 0, 0}, {3, false, 1, 1}, {6, true, 1, 0}, {8, true, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        TitleRun run;
+        const fs::path photo = run.h.dataDir() / "phone.jpg";
+        ASSERT_TRUE(writeJpegTurned(photo, c.orientation, c.littleEndian));
+        run.chosen = photo;
+        run.openPanel();
+        run.tapNode("pic1");
+        run.h.waitMs(300);
+        SurfacePtr stored(IMG_Load(run.doc(1, "de").c_str()));
+        ASSERT_TRUE(stored);
+        SurfacePtr rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        for (int qy = 0; qy < 2; ++qy)
+            for (int qx = 0; qx < 2; ++qx) {
+                const int x = rgba->w / 4 + qx * rgba->w / 2, y = rgba->h / 4 + qy * rgba->h / 2;
+                const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                const bool red = p[0] > 180 && p[2] < 90;
+                EXPECT_EQ(red, qx == c.markX && qy == c.markY) << qx << "," << qy;
+            }
+    }
+}
+
+// A photo with transparent parts is stored on white: nothing of the game shows through.
+TEST(ProfilePanel, ATransparentPhotoIsStoredOnAnOpaqueBacking) {
+    TitleRun run;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(s);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_Rect right{20, 0, 20, 40};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 10, 200, 10, 255));
+    const fs::path photo = run.h.dataDir() / "cutout.png";
+    ASSERT_EQ(IMG_SavePNG(s, photo.c_str()), 0);
+    SDL_FreeSurface(s);
+    run.chosen = photo;
+    run.openPanel();
+    run.tapNode("pic1");
+    run.h.waitMs(300);
+    SurfacePtr stored(IMG_Load(run.doc(1, "de").c_str()));
+    ASSERT_TRUE(stored);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    for (int y = 0; y < rgba->h; y += 7)
+        for (int x = 0; x < rgba->w; x += 7) {
+            const Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            ASSERT_EQ(p[3], 255) << x << "," << y;
+            if (x < rgba->w / 2 - 2) {
+                ASSERT_EQ((std::array<int, 3>{p[0], p[1], p[2]}),
+                          (std::array<int, 3>{255, 255, 255}))
+                    << x << "," << y;
+            } else if (x > rgba->w / 2 + 2) {
+                ASSERT_GT(p[1], 190) << x << "," << y;
+                ASSERT_LT(p[0], 30) << x << "," << y;
+            }
+        }
+}
+
+// Touches on the game while the desktop's chooser is open change nothing and start no second
+// chooser; the chooser's answer still arrives and is stored.
+TEST(ProfilePanel, TouchesWhileTheChooserIsOpenLeaveItsAnswerIntact) {
+    TitleRun run;
+    const fs::path photo = run.h.dataDir() / "late.png";
+    ASSERT_TRUE(writePng(photo, 20, 20, 250, 10, 10));
+    const fs::path bin = run.h.dataDir() / "bin", started = run.h.dataDir() / "started";
+    fs::create_directories(bin);
+    std::ofstream(bin / "zenity") << "#!/bin/sh\necho >> '" << started.string()
+                                  << "'\nsleep 0.4\nprintf '%s\\n' '" << photo.string() << "'\n";
+    fs::permissions(bin / "zenity", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const char* oldDisplay = std::getenv("DISPLAY");
+    const std::string keepDisplay = oldDisplay ? oldDisplay : "";
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    setenv("DISPLAY", ":99", 1);
+    run.h.game().photos.useFake({});
+
+    run.openPanel();
+    run.tapNode("pic1");
+    ASSERT_TRUE(run.h.game().photos.picking());
+    for (const char* control : {"pic1", "pic2", "pic1", "ok", "pic"}) run.tapNode(control);
+    EXPECT_EQ(run.h.md().activePlayer, 1);
+    for (int i = 0; i < 300 && run.h.game().photos.picking(); ++i) usleep(10000), run.h.frames(1);
+    run.h.waitMs(300);
+    EXPECT_EQ(bytesOf(started), "\n") << "one chooser only";
+    EXPECT_NE(bytesOf(run.doc(1, "de")), bytesOf(run.shipped(1, "de")));
+    ProfilePanel& panel =
+        dynamic_cast<SceneTitle&>(*run.h.app().scenes->scene("sceneTitle")).panel();
+    EXPECT_TRUE(panel.ready());
+    setenv("PATH", oldPath.c_str(), 1);
+    if (oldDisplay)
+        setenv("DISPLAY", keepDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
 }
 
 TEST(ProfilePanel, WithoutPhotoLibraryTheSecondTouchExplains) {

@@ -1,6 +1,7 @@
 #include "core/player_pictures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/mydata.h"
 #include "core/progress.h"
@@ -41,23 +42,16 @@ NodePtr makePlayerPicture(App& app, const NodePtr& parent, int player, const std
     return group;
 }
 
-bool savePlayerPhoto(App& app, const PickedPhoto& photo, int player) {
-    if (photo.width <= 0 || photo.height <= 0) return false;
-    const float unitsPerPixel = 1.f / std::max(app.metrics.scale, 0.01f);
-    const float w = 2 * kPlayerPictureSize * unitsPerPixel;
-    const float h = 2 * kPlayerPictureSize * unitsPerPixel - 1;
-    const float cx = ScreenMetrics::contentWidth / 2, cy = ScreenMetrics::contentHeight / 2;
+PhotoSize playerPhotoSize(const App& app) {
+    const float scale = std::max(app.metrics.scale, 0.01f);
+    const float side = 2 * kPlayerPictureSize;  // in device pixels
+    return {int(std::lround(side)), int(std::lround(side - scale))};
+}
 
-    NodePtr group = makeGroup(app.stage);
-    group->x = cx, group->y = cy;
-    NodePtr image = makeImage(group, photo.file.string(), float(photo.width), float(photo.height));
-    const float k = std::max(w / float(photo.width), h / float(photo.height));
-    image->xScale = image->yScale = k;
-    SurfacePtr shot = captureArea(app, ContentRect{cx - w / 2, cy - h / 2, w, h});
-    destroyTree(group);
-    if (!shot) return false;
-    const bool de = saveImage(app, shot.get(), playerPictureName(player, "de"));
-    const bool en = saveImage(app, shot.get(), playerPictureName(player, "en"));
+bool savePlayerPhoto(App& app, SDL_Surface* picture, int player) {
+    if (!picture) return false;
+    const bool de = saveImage(app, picture, playerPictureName(player, "de"));
+    const bool en = saveImage(app, picture, playerPictureName(player, "en"));
     return de && en;
 }
 

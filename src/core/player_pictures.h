@@ -25,9 +25,14 @@ bool ensurePlayerPicture(MyData& md, int player, const std::string& lang);
 // default instead; the file itself is left alone.
 NodePtr makePlayerPicture(App& app, const NodePtr& parent, int player, const std::string& lang,
                           float x, float y, float outline = 0, float size = kPlayerPictureSize);
-// Saves a photo as both language files of the player: drawn on top of everything, scaled to
-// cover a 360 device-pixel square at the content centre, captured and taken away again at once.
-// False when the capture or a write failed; a failed write keeps the old file.
-bool savePlayerPhoto(App& app, const PickedPhoto& photo, int player);
+// The pixel size of a stored photo: twice the drawn size at the device scale, one content unit
+// less in height (360 x 359 at one pixel a unit).
+struct PhotoSize {
+    int width = 0, height = 0;
+};
+PhotoSize playerPhotoSize(const App& app);
+// Saves a prepared photo (see PhotoPicker::preparePhoto) as both language files of the player.
+// False when a write failed; a failed write keeps the old file.
+bool savePlayerPhoto(App& app, SDL_Surface* picture, int player);
 
 }  // namespace numbolo

@@ -192,10 +192,22 @@ void ProfilePanel::photoReturned(std::optional<PickedPhoto> photo) {
         ready_ = true;
         return;
     }
-    const int n = candidate_;
+    // Cropped off the main thread while the title keeps moving; the panel waits for it.
+    const PhotoSize size = playerPhotoSize(game_.app);
+    game_.photos.preparePhoto(*photo, size.width, size.height,
+                              [this, n = candidate_, gen = generation_](SurfacePtr picture) {
+                                  if (gen == generation_) photoPrepared(n, std::move(picture));
+                              });
+}
+
+void ProfilePanel::photoPrepared(int n, SurfacePtr picture) {
+    // A photo that cannot be decoded changes nothing, like a cancel.
+    if (!picture || !savePlayerPhoto(game_.app, picture.get(), n)) {
+        ready_ = true;
+        return;
+    }
     if (NodePtr old = slotPictures_[size_t(n - 1)].lock()) destroyTree(old);
     if (NodePtr old = activePicture_.lock()) destroyTree(old);
-    savePlayerPhoto(game_.app, *photo, n);  // a failed save keeps the old files
     host_.startTimer(kPictureDelayMs, [this, n, gen = generation_] {
         if (gen != generation_) return;
         NodePtr panel = panel_.lock();

@@ -59,6 +59,7 @@ class ProfilePanel {
     void open();
     void touchSlot(int n);
     void photoReturned(std::optional<PickedPhoto> photo);
+    void photoPrepared(int player, SurfacePtr picture);
     void confirm();
     void setPanelHandlers(bool on);
     void outline(Slot& slot, bool selected);

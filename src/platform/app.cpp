@@ -237,7 +237,16 @@ void App::frame() {
     clock_->frameDone();
 }
 
+void App::imageFileChanged(const std::filesystem::path& file) {
+    if (renderer_) renderer_->forgetTexture(file);
+    if (offscreen_) offscreen_->forgetTexture(file);
+}
+
 void App::render() {
+    if (options_.headless && options_.drawEveryFrame) {
+        drawOffscreen();
+        return;
+    }
     if (!renderer_) return;
     int rw = 1, rh = 1;
     SDL_GetRendererOutputSize(sdlRenderer_, &rw, &rh);
@@ -252,18 +261,23 @@ int App::run() {
     return 0;
 }
 
-SDL_Surface* App::renderToSurface() {
+bool App::drawOffscreen() {
     if (!offscreen_) {
-        offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(
-            0, metrics.windowWidth, metrics.windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!offscreenSurface_) return nullptr;
-        offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
-        if (!offscreenRenderer_) return nullptr;
+        if (!offscreenSurface_)
+            offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(
+                0, metrics.windowWidth, metrics.windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!offscreenSurface_) return false;
+        if (!offscreenRenderer_) offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
+        if (!offscreenRenderer_) return false;
         offscreen_ = std::make_unique<Renderer>(offscreenRenderer_, folders.resource, *fonts_);
     }
     offscreen_->draw(*stage, metrics, clearColor);
     SDL_RenderPresent(offscreenRenderer_);
-    return SDL_DuplicateSurface(offscreenSurface_);
+    return true;
+}
+
+SDL_Surface* App::renderToSurface() {
+    return drawOffscreen() ? SDL_DuplicateSurface(offscreenSurface_) : nullptr;
 }
 
 bool App::saveShot(const std::filesystem::path& file) {

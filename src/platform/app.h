@@ -38,6 +38,7 @@ struct AppOptions {
     std::string deviceLanguage;       // "" asks the desktop
     std::filesystem::path resources;  // "" finds them
     std::filesystem::path documents;  // "" finds them
+    bool drawEveryFrame = false;      // headless: draw each frame off screen, as a window does
 };
 
 class App {
@@ -102,12 +103,16 @@ class App {
     SDL_Surface* renderToSurface();  // caller frees
     bool saveShot(const std::filesystem::path& file);
     FontLibrary& fonts() { return *fonts_; }
+    SDL_Window* window() const { return window_; }  // null when headless
+    // A picture file was written: every renderer forgets what it decoded from it.
+    void imageFileChanged(const std::filesystem::path& file);
     long long frameCount() const { return frames_; }
 
   private:
     void pollOsEvents();
     void advanceSprites(double dtMs);
     void render();
+    bool drawOffscreen();  // the headless frame into the kept off-screen renderer
 
     AppOptions options_;
     std::unique_ptr<Clock> clock_;

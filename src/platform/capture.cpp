@@ -73,6 +73,7 @@ bool saveImage(App& app, SDL_Surface* surface, const std::string& name) {
         std::filesystem::remove(temp, ec);
         return false;
     }
+    app.imageFileChanged(target);
     return true;
 }
 

@@ -8,15 +8,11 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/image_header.h"
 
 namespace numbolo {
 
 class App;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // A rectangle in content units.
 struct ContentRect {
@@ -30,7 +26,8 @@ SurfacePtr captureArea(App& app, const ContentRect& area);
 SurfacePtr captureArea(App& app, const NodePtr& node);
 
 // Writes the picture as a PNG file of that name in the documents folder. The file appears whole
-// or not at all: it is written beside, flushed to disk and then renamed over the old one.
+// or not at all: it is written beside, flushed to disk and then renamed over the old one. Every
+// image drawn from that file shows the new picture from the next frame on.
 bool saveImage(App& app, SDL_Surface* surface, const std::string& name);
 
 }  // namespace numbolo

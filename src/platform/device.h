@@ -11,9 +11,15 @@ struct DeviceInfo {
     std::string runEnvironment = "device";
     std::string language;  // two-letter code of the user interface language, "" when unknown
 
-    // From the preferred locales of the desktop (SDL), unless `override` is given.
+    // From the environment (see languageFromEnvironment), else from the preferred locales of
+    // the desktop (SDL), unless `override` is given.
     static DeviceInfo detect(const std::string& languageOverride = {});
 };
+
+// The user-interface language as the C library would take it: LC_ALL, then LC_MESSAGES, then
+// LANG, each skipped when unset, empty, "C" or "POSIX", then the first entry of LANGUAGE. The
+// lower-case language part ("de" of "de_DE.UTF-8@euro"); "" when none of them names one.
+std::string languageFromEnvironment(const std::function<const char*(const char*)>& getenv);
 
 class DeviceServices {
   public:

@@ -1,6 +1,5 @@
 #include "platform/photo_picker.h"
 
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,10 +8,12 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
+#include <future>
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/dialog_above.h"
+#include "platform/photo_crop.h"
 
 extern char** environ;
 
@@ -49,63 +50,18 @@ bool hasDisplay() {
     return false;
 }
 
-// The pixel size from the header of a PNG or JPEG, so a huge picture is refused before it is
-// decoded; none for other formats (they are checked after decoding).
-std::optional<std::pair<uint32_t, uint32_t>> headerSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-    auto be32 = [](const unsigned char* p) {
-        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-    };
-    if (head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G')
-        return std::pair{be32(&head[16]), be32(&head[20])};
-    if (head[0] != 0xFF || head[1] != 0xD8) return std::nullopt;
-    // JPEG: walk the segments to the first start-of-frame.
-    in.clear();
-    in.seekg(2);
-    for (int guard = 0; guard < 10000 && in; ++guard) {
-        int c = in.get();
-        if (c != 0xFF) return std::nullopt;
-        int marker = in.get();
-        while (marker == 0xFF) marker = in.get();
-        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;
-        std::array<unsigned char, 2> lenBytes{};
-        if (!in.read(reinterpret_cast<char*>(lenBytes.data()), 2)) return std::nullopt;
-        const int len = lenBytes[0] << 8 | lenBytes[1];
-        if (len < 2) return std::nullopt;
-        const bool sof =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (sof) {
-            std::array<unsigned char, 5> f{};
-            if (!in.read(reinterpret_cast<char*>(f.data()), 5)) return std::nullopt;
-            return std::pair{uint32_t(f[3] << 8 | f[4]), uint32_t(f[1] << 8 | f[2])};
-        }
-        in.seekg(len - 2, std::ios::cur);
-    }
-    return std::nullopt;
-}
-
-bool tooManyPixels(uint64_t w, uint64_t h) {
-    return w == 0 || h == 0 || w * h > kMaxPhotoPixels;
-}
-
 }  // namespace
 
 std::optional<PickedPhoto> acceptPhoto(const std::filesystem::path& file) {
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
-    if (ec || !std::filesystem::is_regular_file(absolute, ec)) return std::nullopt;
-    const auto bytes = std::filesystem::file_size(absolute, ec);
-    if (ec || bytes == 0 || bytes > kMaxPhotoBytes) return std::nullopt;
-    if (auto size = headerSize(absolute); size && tooManyPixels(size->first, size->second))
-        return std::nullopt;
-    SDL_Surface* s = IMG_Load(absolute.c_str());
-    if (!s) return std::nullopt;
-    PickedPhoto photo{absolute, s->w, s->h};
-    SDL_FreeSurface(s);
-    if (tooManyPixels(uint64_t(photo.width), uint64_t(photo.height))) return std::nullopt;
-    return photo;
+    if (ec) return std::nullopt;
+    const std::optional<ImageFile> image = readImageFile(absolute);
+    if (!image) return std::nullopt;
+    const ImageHeader& h = image->header;
+    const bool turned = h.orientation >= 5;  // shown upright, width and height swap
+    return PickedPhoto{absolute, int(turned ? h.height : h.width),
+                       int(turned ? h.width : h.height)};
 }
 
 // A running chooser: its process, the read end of its stdout and what it has written so far.
@@ -116,15 +72,21 @@ struct PhotoPicker::Child {
     PhotoCallback callback;
     ListenerId listener = 0;
     bool done = false;
+    bool held = false;  // its window is kept above the game's
 
     ~Child() { stop(); }
+    // Asks the chooser to end, and ends it when it has not done so within half a second.
     void stop() {
         if (out >= 0) close(out), out = -1;
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-            pid = -1;
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        for (int i = 0; i < 50; ++i) {
+            if (waitpid(pid, nullptr, WNOHANG) != 0) return void(pid = -1);
+            usleep(10'000);
         }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
     }
     // Reads what is there; true once the chooser has ended.
     bool poll() {
@@ -153,8 +115,43 @@ struct PhotoPicker::Child {
 
 PhotoPicker::PhotoPicker(App& app) : app_(app) {}
 
+// A photo being cropped on a worker thread, and who waits for it.
+struct PhotoPicker::Job {
+    std::future<SurfacePtr> result;  // its destructor waits for the worker
+    std::function<void(SurfacePtr)> done;
+    ListenerId listener = 0;
+};
+
 PhotoPicker::~PhotoPicker() {
     if (child_) app_.events.removeFrameListener(child_->listener);
+    if (job_) app_.events.removeFrameListener(job_->listener);
+}
+
+bool PhotoPicker::preparing() const {
+    return job_ != nullptr;
+}
+
+void PhotoPicker::preparePhoto(const PickedPhoto& photo, int width, int height,
+                               std::function<void(SurfacePtr)> done) {
+    if (!done) return;
+    if (job_) {
+        app_.post([done] { done(nullptr); });
+        return;
+    }
+    job_ = std::make_unique<Job>();
+    job_->done = std::move(done);
+    job_->result = std::async(std::launch::async, [file = photo.file, width, height] {
+        return cropPhoto(file, width, height);
+    });
+    job_->listener = app_.events.addFrameListener([this](double) {
+        if (!job_) return;
+        if (!waitForJobs_ &&
+            job_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        std::unique_ptr<Job> job = std::move(job_);
+        app_.events.removeFrameListener(job->listener);
+        job->done(job->result.get());
+    });
 }
 
 bool PhotoPicker::canPickPhotos() const {
@@ -187,7 +184,12 @@ void PhotoPicker::pickPhoto(PhotoCallback callback) {
     }
     std::vector<std::string> args = {
         zenity->string(), "--file-selection", "--title=Numbolo",
-        "--file-filter=Pictures | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG *.bmp *.gif *.webp"};
+        "--file-filter=Pictures | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG *.bmp *.BMP"};
+    // Held above the game's window, so a click on the game cannot bury it.
+    if (const unsigned long window = x11WindowId(app_.window())) {
+        args.push_back("--modal");
+        args.push_back("--attach=" + std::to_string(window));
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -213,7 +215,13 @@ void PhotoPicker::pickPhoto(PhotoCallback callback) {
     std::weak_ptr<Child> weak = child;
     child->listener = app_.events.addFrameListener([this, weak](double) {
         auto c = weak.lock();
-        if (!c || c->done || !c->poll()) return;
+        if (!c || c->done) return;
+        if (!c->poll()) {
+            // Once its window is up, the chooser is tied to the game's (a few tries a second).
+            if (!c->held && app_.window() && app_.frameCount() % 6 == 0)
+                c->held = holdDialogAbove(app_.window(), c->pid);
+            return;
+        }
         c->done = true;
         app_.events.removeFrameListener(c->listener);
         std::string path = c->text;

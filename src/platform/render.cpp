@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/image_header.h"
+
 namespace numbolo {
 
 namespace {
@@ -69,13 +71,27 @@ const Renderer::Texture& Renderer::texture(const std::string& path) {
         auto twin = file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
         if (std::filesystem::is_regular_file(twin, ec)) file = twin, t.density = 2;
     }
-    if (SDL_Surface* s = IMG_Load(file.string().c_str())) {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    // Only a file whose header promises a picture of bounded size reaches a decoder.
+    const std::optional<ImageFile> image = readImageFile(file);
+    if (SurfacePtr s = image ? decodeImage(*image) : nullptr) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s.get());
         t.width = s->w, t.height = s->h;
-        SDL_FreeSurface(s);
         if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     }
     return textures_[key] = t;
+}
+
+void Renderer::forgetTexture(const std::filesystem::path& file) {
+    const std::filesystem::path target = file.lexically_normal();
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const std::filesystem::path drawn = (resources_ / it->first.substr(2)).lexically_normal();
+        if (drawn != target) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
+    }
 }
 
 Renderer::TextTexture* Renderer::textTexture(const TextStyle& style, Color color, int px) {

@@ -23,6 +23,8 @@ class Renderer {
 
     void draw(const Node& root, const ScreenMetrics& metrics, Color clear);
     void dropUnusedText();  // frees text textures not drawn since the last call
+    // The file was written anew: the next draw of an image of it decodes it again.
+    void forgetTexture(const std::filesystem::path& file);
 
   private:
     struct Texture {

@@ -69,8 +69,10 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     ao.resources = options_.resources.empty() ? std::filesystem::path(NUMBOLO_TEST_RES_DIR)
                                               : options_.resources;
     ao.documents = dataDir_;
+    ao.drawEveryFrame = options_.drawEveryFrame;
     app_ = std::make_unique<App>(ao);
     game_ = std::make_unique<Game>(*app_);
+    game_->photos.waitForJobs(true);
     registerScreens(*game_);
     if (options_.start) startUp();
 }

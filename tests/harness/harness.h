@@ -18,6 +18,9 @@ struct HarnessOptions {
     std::filesystem::path dataDir;    // "" makes a fresh temporary folder
     std::filesystem::path resources;  // "" uses the built resources
     bool start = true;                // run start-up (else the test builds its own screen)
+    // Every frame is drawn by one lasting renderer, as in a window (shots use the same one),
+    // so what it keeps between frames shows.
+    bool drawEveryFrame = false;
 };
 
 class Harness {

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Checks assets/sounds: every sound the game loads is there (the guide's voices in German and
-English), nothing else is, and every file decodes fully as mono 22050 Hz Ogg Vorbis. Prints a
+English), nothing else is, every file decodes fully as mono 22050 Hz Ogg Vorbis, and every one
+ends in a fade and trailing silence (so no channel stops on a click). Prints a
 Markdown table of durations, peaks and loudness; with --update it also writes that table into
 MEASUREMENTS.md between its "durations" markers.
 
@@ -47,6 +48,9 @@ def check(folder):
         if not re.search(r"Channels\s*:\s*1\b", info) or \
                 not re.search(r"Sample Rate\s*:\s*22050\b", info):
             problems.append(f"not mono 22050 Hz: {n}.ogg")
+        tail = soundlib.tail_problem(path)
+        if tail:
+            problems.append(f"{n}.ogg {tail} (tools/sounds/finish_tails.py mends it)")
         s = soundlib.stats(path)
         rows.append((n, s["duration"], s["peak_db"], soundlib.loudness(path),
                      os.path.getsize(path)))

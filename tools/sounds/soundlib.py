@@ -2,6 +2,7 @@
 and signal measurements. Needs sox, ffmpeg and oggenc (vorbis-tools)."""
 
 import array
+import math
 import os
 import re
 import subprocess
@@ -86,6 +87,72 @@ def _speech_bounds(path, threshold_db=-50.0, window=0.01):
     return loud[0] / rate, min(len(samples), loud[-1] + n) / rate
 
 
+# How every sound ends, so that no channel stops on a click: a linear fade of TAIL_FADE_S, then
+# TAIL_SILENCE_S of silence.
+TAIL_FADE_S = 0.04
+TAIL_SILENCE_S = 0.08
+TAIL_SILENT_DB = -60.0  # quieter than this counts as silence
+TAIL_MIN_SILENCE_S = 0.04
+# A fade: the last 20 ms before the silence are TAIL_FADE_DROP_DB below the 40 ms before them
+# (the encoder rings for up to about 15 ms after a cut, so a shorter window would miss the cut
+# itself), unless they are quieter than TAIL_QUIET_DB already.
+TAIL_FADE_DROP_DB = 6.0
+TAIL_QUIET_DB = -40.0
+
+
+def _samples(path):
+    raw = subprocess.run(["sox", path, "-t", "s16", "-"], stdin=subprocess.DEVNULL,
+                         capture_output=True, check=True).stdout
+    rate = int(float(run(["soxi", "-r", path]).strip()))
+    return array.array("h", raw), rate
+
+
+def tail_problem(path):
+    """None when the sound ends in a fade and trailing silence, else what is wrong."""
+    samples, rate = _samples(path)
+    silent = 32768.0 * 10 ** (TAIL_SILENT_DB / 20.0)
+    last = len(samples) - 1
+    while last >= 0 and abs(samples[last]) < silent:
+        last -= 1
+    if last < 0:
+        return None  # all silence
+    silence = (len(samples) - 1 - last) / rate
+    if silence < TAIL_MIN_SILENCE_S:
+        return f"ends {silence * 1000:.0f} ms after its last sound (needs {TAIL_MIN_SILENCE_S * 1000:.0f})"
+    n20, n40 = int(rate * 0.02), int(rate * 0.04)
+    end = max(abs(x) for x in samples[max(0, last - n20):last + 1])
+    before = max((abs(x) for x in samples[max(0, last - n20 - n40):max(0, last - n20)]),
+                 default=0)
+    loud = 20 * math.log10(end / 32768.0) > TAIL_QUIET_DB
+    if loud and before > 0 and 20 * math.log10(end / before) > -TAIL_FADE_DROP_DB:
+        return "stops without fading out"
+    return None
+
+
+def tail_effects():
+    """The sox effects that give a sound its fade and trailing silence."""
+    return ["fade", "t", "0", "-0", f"{TAIL_FADE_S}", "pad", "0", f"{TAIL_SILENCE_S}"]
+
+
+def finish_tail(path):
+    """Fades out the end of a finished .ogg and adds the trailing silence, in place (one
+    re-encode at the same quality and serial)."""
+    name = os.path.splitext(os.path.basename(path))[0]
+    with tempfile.TemporaryDirectory() as tmp:
+        src = os.path.join(tmp, "src.wav")
+        wav = os.path.join(tmp, "tail.wav")
+        run(["sox", "-R", path, "-b", "16", src] + tail_effects())
+        # The re-encode may overshoot the peak cap a little: lower it as finish() does.
+        gain = min(0.0, PEAK_CAP_DB - stats(src)["peak_db"])
+        for _ in range(4):
+            run(["sox", "-R", src, "-b", "16", wav, "gain", f"{gain:.2f}"])
+            run(["oggenc", "-Q", "-q", "4", "-s", str(serial_for(name)), "-o", path, wav])
+            over = stats(path)["peak_db"] - PEAK_CAP_DB
+            if over <= 0:
+                break
+            gain -= over + 0.1
+
+
 def finish(src_wav, out_ogg, kind, trim=True):
     """Turns a raw WAV into a game-ready Ogg Vorbis file: mono, high-passed at 70 Hz, leading
     and trailing silence trimmed (keeping 0.1 s before the first sound, so soft onsets such as
@@ -110,7 +177,7 @@ def finish(src_wav, out_ogg, kind, trim=True):
         # The encoder can overshoot the peak a little: measure the decoded file and lower
         # the gain until it keeps the cap.
         for _ in range(4):
-            run(["sox", "-R", mid, "-b", "16", final, "gain", f"{gain:.2f}"])
+            run(["sox", "-R", mid, "-b", "16", final, "gain", f"{gain:.2f}"] + tail_effects())
             run(["oggenc", "-Q", "-q", "4", "-s", str(serial_for(name)), "-o", out_ogg, final])
             over = stats(out_ogg)["peak_db"] - PEAK_CAP_DB
             if over <= 0:
