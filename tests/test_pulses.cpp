@@ -16,10 +16,6 @@ NodePtr findNode(const NodePtr& root, const std::string& name) {
     return root->name == name ? root : nullptr;
 }
 
-std::string current(Harness& h) {
-    return h.app().scenes->sceneNameOf(SceneSlot::Current);
-}
-
 void openScreen(Harness& h, const std::string& name, const std::string& menu = "menu1") {
     h.waitMs(7000);  // past the splash
     h.md().whichMenu = menu;
