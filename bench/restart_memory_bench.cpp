@@ -30,8 +30,8 @@ void untilShown(Harness& h, const std::string& scene) {
 
 int main() {
     constexpr int kRounds = 20;
-    std::printf("%-8s %12s %12s %12s %14s\n", "game", "first KiB", "restart 20", "grew KiB",
-                "visit 20 KiB");
+    std::printf("%-8s %10s %11s %9s %13s %14s\n", "game", "first KiB", "restart 20", "grew KiB",
+                "visit 20 KiB", "bodies, tweens");
     for (int number = 10; number <= 14; ++number) {
         const std::string name = "scene" + std::to_string(number);
         Harness h;
@@ -46,10 +46,14 @@ int main() {
         h.waitMs(3000);
         auto* game = dynamic_cast<MiniGame*>(h.app().scenes->scene(name));
         long first = 0, restarted = 0;
+        size_t firstBodies = 0, firstTweens = 0;
         for (int round = 1; round <= kRounds; ++round) {
             game->reloadScene();
             h.waitMs(3000);  // a little play in each round
-            if (round == 1) first = residentKiB();
+            if (round == 1) {
+                first = residentKiB();
+                firstBodies = h.app().physics->bodyCount(), firstTweens = h.app().tweens.count();
+            }
             restarted = residentKiB();
         }
         for (int visit = 1; visit <= kRounds; ++visit) {
@@ -60,8 +64,9 @@ int main() {
             untilShown(h, name);
             h.waitMs(2000);
         }
-        std::printf("%-8s %12ld %12ld %12ld %14ld\n", name.c_str(), first, restarted,
-                    restarted - first, residentKiB());
+        std::printf("%-8s %10ld %11ld %9ld %13ld %6zu -> %zu, %zu -> %zu\n", name.c_str(), first,
+                    restarted, restarted - first, residentKiB(), firstBodies,
+                    h.app().physics->bodyCount(), firstTweens, h.app().tweens.count());
     }
     return 0;
 }
