@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/numberBoard.h"
@@ -374,10 +375,54 @@ TEST(Information, LinesStartOutsideAndBounceHome) {
             EXPECT_FLOAT_EQ(m.node.lock()->x, m.homeX);
             homes.back().push_back(m.homeX);
         }
-        NodePtr heading = findNode(viewOf(h, "information"), "text_test_title");
-        EXPECT_NEAR(heading->x + heading->width, 1000, 0.5) << "second heading ends at x 1000";
+        float rightColumnEnd = 0;
+        for (const char* name : {"text_test_title", "text_test", "text_test1"}) {
+            NodePtr n = findNode(viewOf(h, "information"), name);
+            rightColumnEnd = std::max(rightColumnEnd, n->x + n->width);
+        }
+        EXPECT_NEAR(rightColumnEnd, 1000, 0.5) << "the second column ends at x 1000";
     }
     EXPECT_EQ(homes[0], homes[1]) << "the same home on every screen shape";
+}
+
+// Every credit stands between the curtains, clear of the pictures and of every other text, and
+// the two columns keep a gutter, in both languages.
+TEST(Information, CreditsStayInsideTheCurtainsApartFromEachOther) {
+    for (const char* lang : {"de", "en"}) {
+        SCOPED_TRACE(lang);
+        Harness h{HarnessOptions{.lang = lang}};
+        openScreen(h, "information");
+        h.waitMs(2000);
+        const NodePtr view = viewOf(h, "information");
+        const Bounds left = findNode(view, "curtain_left")->contentBounds();
+        const Bounds right = findNode(view, "curtain_right")->contentBounds();
+        std::vector<NodePtr> texts;
+        std::function<void(const NodePtr&)> collect = [&](const NodePtr& n) {
+            if (n->kind == NodeKind::Text && n->name.rfind("text_", 0) == 0) texts.push_back(n);
+            for (const NodePtr& c : n->children()) collect(c);
+        };
+        collect(view);
+        ASSERT_GE(texts.size(), 10u);
+        auto overlap = [](const Bounds& a, const Bounds& b) {
+            return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+        };
+        std::vector<Bounds> taken = {findNode(view, "img1")->contentBounds(),
+                                     findNode(view, "img2")->contentBounds()};
+        for (const NodePtr& t : texts) {
+            const Bounds b = t->contentBounds();
+            EXPECT_GE(b.xMin, left.xMax) << t->name << " " << t->text.text;
+            EXPECT_LE(b.xMax, right.xMin) << t->name << " " << t->text.text;
+            EXPECT_LE(b.yMax, 800) << t->name;
+            for (const Bounds& other : taken) EXPECT_FALSE(overlap(b, other)) << t->name;
+            taken.push_back(b);
+        }
+        float leftEnd = 0, rightStart = 1200;
+        for (const char* name : {"text_design", "text_team", "text_team1"})
+            leftEnd = std::max(leftEnd, findNode(view, name)->contentBounds().xMax);
+        for (const char* name : {"text_test_title", "text_test", "text_test1"})
+            rightStart = std::min(rightStart, findNode(view, name)->contentBounds().xMin);
+        EXPECT_GE(rightStart - leftEnd, 40) << "a clear gutter between the columns";
+    }
 }
 
 }  // namespace

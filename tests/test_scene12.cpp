@@ -1,6 +1,10 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -212,7 +216,7 @@ TEST(TrampolineBall, ABallRisingIntoTheBasketFromBelowNeitherScoresNorEnds) {
     p.open();
     p.closeGuideDialog();
     Scene12& g = p.game();
-    for (Side side : {Side::Left, Side::Right}) {
+    for (Scene12::Side side : {Scene12::Side::Left, Scene12::Side::Right}) {
         // Up through the bottom of either basket, just far enough to reach its low sensor.
         const int i = g.activeBall();
         const Point mouth = g.basketMouth(side);
@@ -259,6 +263,85 @@ TEST(TrampolineBall, TheTimerEndsTheGameAtItsSixthFrameAndHoldsForTheGuide) {
     ASSERT_TRUE(waitFor(h, [&] { return p.overlay() == "scene_score"; }));
     h.waitMs(2000);
     EXPECT_EQ(p.timerFrame(), Scene12::kTimerRunOutFrame - 1) << "stopped beneath the overlay";
+}
+
+}  // namespace
+}  // namespace numbolo
+
+namespace numbolo {
+namespace {
+
+double luminance(Uint8 r, Uint8 g, Uint8 b) {
+    auto lin = [](Uint8 c) {
+        const double s = c / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+// The basket numbers read against what lies right behind them, at the plain art scale
+// (1200 x 800) and at the double one (1920 x 1080). The numbers' pixels are found from a frame
+// with them in a probe green; their colour is taken from the frame as shown and compared with
+// the same pixels in a frame drawn without them.
+TEST(TrampolineBall, BasketNumbersReadAtThreeToOneAtBothArtScales) {
+    for (auto [w, hgt] : {std::pair{1200, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << hgt);
+        Harness h{HarnessOptions{.width = w, .height = hgt}};
+        h.waitMs(7000);
+        h.app().scenes->switchScene("scene12");
+        h.waitMs(3000);
+        h.game().numberBoard->touchVarod();  // the first visit's dialog dims the screen
+        h.waitMs(2500);
+        auto& g = *dynamic_cast<Scene12*>(h.app().scenes->scene("scene12"));
+        const std::filesystem::path with = h.dataDir() / "with.png",
+                                    without = h.dataDir() / "without.png";
+        const std::filesystem::path probe = h.dataDir() / "probe.png";
+        const auto sides = {Scene12::Side::Left, Scene12::Side::Right};
+        ASSERT_TRUE(h.shot(with));
+        for (Scene12::Side side : sides) g.basketText(side)->text.color = Color{0, 1, 0, 1};
+        ASSERT_TRUE(h.shot(probe));
+        for (Scene12::Side side : sides) g.basketText(side)->isVisible = false;
+        ASSERT_TRUE(h.shot(without));
+        auto load = [](const std::filesystem::path& file) {
+            SDL_Surface* raw = IMG_Load(file.c_str());
+            SDL_Surface* rgba =
+                raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            SDL_FreeSurface(raw);
+            return rgba;
+        };
+        SDL_Surface* a = load(with);
+        SDL_Surface* green = load(probe);
+        SDL_Surface* b = load(without);
+        ASSERT_TRUE(a && green && b);
+        const MyData& md = h.md();
+        const float scale = float(w) / (md.rightX - md.leftX);
+        for (Scene12::Side side : {Scene12::Side::Left, Scene12::Side::Right}) {
+            const Bounds box = g.basketText(side)->contentBounds();
+            std::vector<double> digit, behind;
+            for (int y = int((box.yMin - md.topY) * scale); y < int((box.yMax - md.topY) * scale);
+                 ++y)
+                for (int x = int((box.xMin - md.leftX) * scale);
+                     x < int((box.xMax - md.leftX) * scale); ++x) {
+                    const Uint8* p = static_cast<Uint8*>(a->pixels) + y * a->pitch + x * 4;
+                    const Uint8* m = static_cast<Uint8*>(green->pixels) + y * a->pitch + x * 4;
+                    const Uint8* q = static_cast<Uint8*>(b->pixels) + y * b->pitch + x * 4;
+                    if (!(m[1] > 200 && m[0] < 60 && m[2] < 60)) continue;  // not a stroke's core
+                    digit.push_back(luminance(p[0], p[1], p[2]));
+                    behind.push_back(luminance(q[0], q[1], q[2]));
+                }
+            ASSERT_GT(digit.size(), 30u) << "the number is drawn";
+            auto median = [](std::vector<double> v) {
+                std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+                return v[v.size() / 2];
+            };
+            const double l1 = median(digit), l2 = median(behind);
+            const double contrast = (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+            EXPECT_GE(contrast, 3.0) << "digits " << l1 << " behind " << l2;
+        }
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(green);
+        SDL_FreeSurface(b);
+    }
 }
 
 }  // namespace

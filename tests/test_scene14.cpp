@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/game.h"
+#include "core/off_screen.h"
 #include "games/scene14.h"
 #include "games/scene_score.h"
 #include "harness/harness.h"
@@ -77,6 +78,37 @@ struct BoxPlayer {
         return n;
     }
 };
+
+// An answer given while the panels still slide in sends them back for good, however early it
+// comes; parked, nothing of them shows at the edge, at any window shape.
+TEST(StackTheBoxes, AnAnswerDuringTheSlideInParksThePanels) {
+    for (Point size : {Point{1200, 800}, Point{1920, 1080}, Point{1000, 800}, Point{2400, 800}})
+        for (int answerAfter : {0, 100, 300, 500}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.x << "x" << size.y << " answer after " << answerAfter << " ms");
+            Harness h{HarnessOptions{.width = int(size.x), .height = int(size.y)}};
+            h.waitMs(7000);
+            h.app().scenes->switchScene("scene14");
+            BoxPlayer p{h};
+            ASSERT_TRUE(p.waitFor([&] {
+                return h.app().scenes->sceneNameOf(SceneSlot::Current) == "scene14" &&
+                       h.md().buttyOnScreen && !h.game().numberBoard->guideBusy;
+            }));
+            h.game().numberBoard->touchVarod();
+            ASSERT_TRUE(p.waitFor([&] { return h.md().inputAllowed; }));
+            Scene14& g = p.game();
+            g.reloadScene();  // a new game: its question slides in now
+            h.frames(1);
+            h.waitMs(answerAfter);
+            ASSERT_TRUE(g.questionOpen());
+            p.answer(true);
+            h.waitMs(1500);
+            EXPECT_FLOAT_EQ(g.answerPanel()->x, g.answerPanelHiddenX());
+            const float left = h.md().leftX, top = h.md().topY;
+            EXPECT_LT(inkBounds(*g.answerPanel()).xMax, left);
+            EXPECT_LT(inkBounds(*g.questionPanel()).yMax, top);
+        }
+}
 
 constexpr float kFloorY = 765 - 103.f / 2;  // a crate's centre on the box's bottom
 

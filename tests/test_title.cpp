@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/off_screen.h"
 #include "frontend/profilePanel.h"
 #include "frontend/sceneTitle.h"
 #include "harness/harness.h"
@@ -181,6 +182,36 @@ TEST(TitleControls, EachControlSpinsThenLeadsToItsScreen) {
     }
 }
 
+// The back key pressed while a plate or stone spins: the title is being left, so it asks no
+// quit question, neither over the title nor over the screen that opens.
+TEST(TitleControls, BackKeyWhileAControlLeadsAwayAsksNothing) {
+    struct Case {
+        const char* control;
+        const char* scene;
+    };
+    const Case cases[] = {{"calculation_de", "sceneMenu"},
+                          {"game_de", "sceneMenu"},
+                          {"stone_config", "configuration"},
+                          {"stone_info", "information"}};
+    for (const Case& c : cases)
+        for (int after : {0, 200, 900}) {
+            SCOPED_TRACE(testing::Message() << c.control << " back after " << after << " ms");
+            Harness h;
+            h.waitMs(12000);
+            NodePtr control = findNode(h.app().stage, c.control);
+            ASSERT_TRUE(control);
+            const Bounds b = control->contentBounds();
+            h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+            h.waitMs(after);
+            h.back();
+            EXPECT_FALSE(messageBoxOpen(h.app()));
+            h.waitMs(2800);
+            EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), c.scene);
+            EXPECT_FALSE(messageBoxOpen(h.app()));
+            EXPECT_FALSE(h.app().services.quitRequested());
+        }
+}
+
 TEST(TitleControls, TwoPlatesTouchedDuringOneSpinLeadOnlyToTheFirstsMenu) {
     TitleRun run;
     run.tapNode("calculation_de");
@@ -230,6 +261,18 @@ TEST(TitleControls, CloudsDriftAndReenterAtTheLeftEdge) {
     cloud->x = run.h.md().rightX + cloud->width / 2 + 1;
     run.h.frames(1);
     EXPECT_NEAR(cloud->x, run.h.md().leftX - cloud->width / 2 + 1.05f, 0.01f);
+}
+
+// The parked profile panel shows nothing at the left edge, outlines included, at any shape.
+TEST(ProfilePanel, ParkedOutOfSightAtEveryWindowShape) {
+    for (Point size : {Point{1200, 800}, Point{1920, 1080}, Point{1000, 800}, Point{2400, 800}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Harness h{HarnessOptions{.width = int(size.x), .height = int(size.y)}};
+        h.waitMs(12000);
+        NodePtr background = findNode(h.app().stage, "pic_bg");
+        ASSERT_TRUE(background && background->parent());
+        EXPECT_LT(inkBounds(*background->parent()).xMax, h.md().leftX);
+    }
 }
 
 TEST(ProfilePanel, OnlyATouchOnTheGreenSlotAsksForAPhoto) {

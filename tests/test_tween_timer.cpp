@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/timer.h"
 #include "platform/tween.h"
 
@@ -126,6 +128,90 @@ TEST(Tween, PauseHoldsAndResumeContinues) {
     t.resumeNode(n, now);
     run(t, now, 520);
     EXPECT_EQ(n->x, 100.f);
+}
+
+// A slide-in still running when the slide-back starts: the later tween takes the property over,
+// so the node ends where the later one sends it, and the earlier one still completes.
+TEST(TweenTakeOver, LaterTweenWinsWhenStartedDuringAnEarlierOne) {
+    for (int gap : {0, 100, 300, 500, 999}) {
+        SCOPED_TRACE(gap);
+        Tweener t;
+        double now = 0;
+        auto n = makeRect(nullptr, -200, 50, 10, 10);
+        int slideInDone = 0;
+        t.animateTo(n,
+                    {.duration = 1000,
+                     .x = 100,
+                     .y = 80,
+                     .easing = Easing::BounceOut,
+                     .onComplete = [&] { ++slideInDone; }},
+                    now);
+        run(t, now, gap);
+        t.animateTo(n, {.x = -200.f}, now);  // default duration, x only
+        run(t, now, 2000);
+        EXPECT_EQ(n->x, -200.f);
+        EXPECT_EQ(n->y, 80.f) << "the property not taken over goes on to its target";
+        EXPECT_EQ(slideInDone, 1);
+        EXPECT_EQ(t.count(), 0u);
+    }
+}
+
+// Pulses (relative, thereAndBack) touched again and again while one runs: the control never
+// grows past one pulse's peak and always ends at its own size; every pulse still completes.
+TEST(TweenTakeOver, RepeatedPulsesEndAtTheOwnSize) {
+    for (int touches = 1; touches <= 5; ++touches)
+        for (int gap : {0, 17, 150, 300}) {
+            SCOPED_TRACE(testing::Message() << touches << " touches " << gap << " ms apart");
+            Tweener t;
+            double now = 0;
+            auto n = makeRect(nullptr, 0, 0, 10, 10);
+            n->xScale = n->yScale = 0.8f;
+            int done = 0;
+            float peak = 0;
+            for (int k = 0; k < touches; ++k) {
+                t.animateTo(n,
+                            {.duration = 800,
+                             .relative = true,
+                             .xScale = 1.2f,
+                             .yScale = 1.2f,
+                             .easing = Easing::ThereAndBack,
+                             .onComplete = [&] { ++done; }},
+                            now);
+                for (double end = now + gap; now < end;) {
+                    now += 1000.0 / 60.0, t.update(now);
+                    peak = std::max(peak, n->xScale);
+                }
+            }
+            run(t, now, 1000);
+            EXPECT_FLOAT_EQ(n->xScale, 0.8f);
+            EXPECT_FLOAT_EQ(n->yScale, 0.8f);
+            EXPECT_LE(peak, 2.0f + 1e-4f);
+            EXPECT_EQ(done, touches);
+        }
+}
+
+// A spin (relative +360) started during a spin ends on a whole turn, not halfway round; a
+// forever tween whose property is taken over stops for good.
+TEST(TweenTakeOver, SpinOnSpinEndsOnAWholeTurnAndForeverTweensYield) {
+    Tweener t;
+    double now = 0;
+    auto n = makeRect(nullptr, 0, 0, 10, 10);
+    const TweenParams spin{
+        .duration = 1000, .relative = true, .rotation = 360, .easing = Easing::CubicInOut};
+    t.animateTo(n, spin, now);
+    run(t, now, 400);
+    t.animateTo(n, spin, now);
+    run(t, now, 1100);
+    EXPECT_FLOAT_EQ(n->rotation, 720.f);
+
+    const TweenId flap = t.animateTo(
+        n, {.duration = 300, .alpha = 0.2f, .iterations = 0, .easing = Easing::ThereAndBack}, now);
+    run(t, now, 100);
+    t.animateTo(n, {.duration = 100, .alpha = 0.5f}, now);
+    run(t, now, 500);
+    EXPECT_FALSE(t.isRunning(flap));
+    EXPECT_EQ(n->alpha, 0.5f);
+    EXPECT_EQ(t.count(), 0u);
 }
 
 TEST(Timer, FiresOnceInDueOrderAndStopsHarmlessly) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/pulse.h"
 #include "lib/globalsheet.h"
 
 namespace numbolo {
@@ -142,15 +143,8 @@ void NumberBoard::playEffect(const char* key) {
     if (it != guideSounds.end()) md_.playSound(it->second);
 }
 
-// The shared button pulse: both scales rise by 1.2 and come back in 800 ms.
 void NumberBoard::pulse(const NodePtr& node, std::function<void()> onEnd) {
-    TweenParams p;
-    p.duration = 800;
-    p.relative = true;
-    p.xScale = 1.2f, p.yScale = 1.2f;
-    p.easing = Easing::ThereAndBack;
-    p.onComplete = guarded(std::move(onEnd));
-    app_.animateTo(node, std::move(p));
+    pulseButton(app_, node, guarded(std::move(onEnd)));
 }
 
 void NumberBoard::pausePhysics() {

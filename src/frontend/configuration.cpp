@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/numberBoard.h"
+#include "core/pulse.h"
 #include "core/translations.h"
 #include "platform/dialog.h"
 
@@ -206,12 +207,7 @@ bool Configuration::resetTouch(const TouchEvent& e) {
     NodePtr button = reset_.node.lock();
     if (!button) return true;
     md.playSound(sounds_[kChimes]);
-    TweenParams pulse;
-    pulse.duration = kPulseMs;
-    pulse.relative = true;
-    pulse.xScale = 1.2f, pulse.yScale = 1.2f;
-    pulse.easing = Easing::ThereAndBack;
-    pulse.onComplete = [this] {
+    pulseButton(game_.app, button, [this] {
         MyData& md = game_.mydata;
         const std::string& lang = md.lang;
         showMessageBox(
@@ -225,8 +221,7 @@ bool Configuration::resetTouch(const TouchEvent& e) {
                 game_.app.scenes->switchScene(md.backScene, SceneEffect::Dissolve, kPulseMs);
             },
             md.fontName);
-    };
-    game_.app.animateTo(button, std::move(pulse));
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/off_screen.h"
 #include "core/translations.h"
 #include "platform/capture.h"
 #include "platform/dialog.h"
@@ -47,14 +48,17 @@ void ProfilePanel::build(LevelRecord& level, PanelHost host) {
     picShadow_ = objectView(level, "menu", "pic_shadow");
     ok_ = objectView(level, "pictures", "ok");
 
-    // 1. Parked just beyond the left visible edge, centred vertically.
+    // 1. Parked beyond the left visible edge, outlines and all, and centred vertically.
     NodePtr background = objectView(level, "pictures", "pic_bg");
     const float panelW = background ? background->width : 490;
     const float panelH = background ? background->height : 776;
     targetX_ = md.leftX + 20;
     parkedX_ = md.leftX - panelW;
     y_ = (md.sH - panelH) / 2;
-    if (NodePtr panel = panel_.lock()) panel->x = parkedX_, panel->y = y_;
+    if (NodePtr panel = panel_.lock()) {
+        parkedX_ = std::min(parkedX_, parkedLeftOf(*panel, md.leftX));
+        panel->x = parkedX_, panel->y = y_;
+    }
 
     // 2.-3. Every player speaks a language; every picture of the current one exists.
     const std::string deviceLang = MyData::languageRule(app.device.language);

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/numberBoard.h"
+#include "core/pulse.h"
 #include "core/translations.h"
 
 namespace numbolo {
@@ -170,15 +171,9 @@ bool SceneMenu::cardTouch(size_t index, const TouchEvent& e) {
     md.playSound(sounds_[kChimes]);
     card->raise();
     const std::string next = "scene" + std::to_string(n);
-    TweenParams pulse;
-    pulse.duration = kPulseMs;
-    pulse.relative = true;
-    pulse.xScale = 1.2f, pulse.yScale = 1.2f;
-    pulse.easing = Easing::ThereAndBack;
-    pulse.onComplete = [this, next] {
+    pulseButton(game_.app, card, [this, next] {
         game_.app.scenes->switchScene(next, SceneEffect::Dissolve, kPulseMs);
-    };
-    game_.app.animateTo(card, std::move(pulse));
+    });
     // The next screen's guide is built now: this guide must not start a flight over it.
     game_.numberBoard->removeListenerButterfly();
     game_.app.scenes->prepareScene(next, true);

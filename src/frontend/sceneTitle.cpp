@@ -269,9 +269,17 @@ void SceneTitle::controls(bool on) {
                        onBegan([this] { touchFlower(); }));
 }
 
-void SceneTitle::touchPlate(const NodePtr& plate, const std::string& menu) {
-    if (leaving_) return;
+// One control per visit leads away. From its touch on the title is being left, so the back key
+// no longer asks the quit question over the screen that is about to open.
+bool SceneTitle::beginLeaving() {
+    if (leaving_) return false;
     leaving_ = true;
+    game_.mydata.activeScene = true;
+    return true;
+}
+
+void SceneTitle::touchPlate(const NodePtr& plate, const std::string& menu) {
+    if (!beginLeaving()) return;
     MyData& md = game_.mydata;
     md.whichMenu = menu;
     md.lastMenuPosX = 0;
@@ -287,8 +295,7 @@ void SceneTitle::touchPlate(const NodePtr& plate, const std::string& menu) {
 }
 
 void SceneTitle::touchStone(const NodePtr& stone, const std::string& scene) {
-    if (leaving_) return;
-    leaving_ = true;
+    if (!beginLeaving()) return;
     game_.mydata.playSound(sounds_["chimesSound"]);
     game_.app.animateTo(stone, TweenParams{.duration = kSpinMs,
                                            .relative = true,

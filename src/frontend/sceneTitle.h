@@ -47,6 +47,7 @@ class SceneTitle : public Scene {
     void buildSoundTable();
     void startIntro(bool afterSplash);
     void controls(bool on);
+    bool beginLeaving();
     void touchPlate(const NodePtr& plate, const std::string& menu);
     void touchStone(const NodePtr& stone, const std::string& scene);
     void touchFlower();

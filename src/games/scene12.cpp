@@ -9,6 +9,8 @@ namespace numbolo {
 namespace {
 constexpr float kNumberSize = 52;
 constexpr float kNumberBelowNet = 8;
+constexpr float kPlateWidth = 80, kPlateHeight = 62, kPlateRadius = 16;
+const Color kPlateColour = Color::rgb255(139, 0, 0);
 constexpr float kIconScale = 0.4f, kIconOffset = 70, kScoreGap = 15, kTimerGap = 80;
 
 NodePtr viewOf(const LevelRecord& level, const std::string& layer, const std::string& name) {
@@ -74,6 +76,7 @@ void Scene12::setupGame(const NodePtr& view) {
             if (LevelObjectPtr t = game_.loader.addLevelObject(*level_, "result", d)) {
                 b->text = t->view;
                 b->text->text.color = Color{1, 1, 1, 1};
+                addNumberPlate(*b->text);
             }
         }
 
@@ -108,6 +111,24 @@ void Scene12::setupGame(const NodePtr& view) {
     float frameWidth = 0;
     if (panel_.frame) frameWidth = panel_.frame->width * panel_.frame->xScale;
     if (game_.numberBoard) game_.numberBoard->displayButterfly(view, md.sHW + 0.8f * frameWidth, 0);
+}
+
+// White digits alone vanish in the white nets: each number stands on a dark plate, which
+// reads the same whatever the net and the tent behind it look like.
+void Scene12::addNumberPlate(Node& number) {
+    Node* layer = number.parent();
+    if (!layer) return;
+    NodePtr plate = makeRect(nullptr, number.x, number.y, kPlateWidth, kPlateHeight, kPlateRadius);
+    plate->name = number.name + "_plate";
+    plate->shape.fill = kPlateColour;
+    plate->shape.stroke = Color{1, 1, 1, 1};
+    plate->shape.strokeWidth = 3;
+    const auto& kids = layer->children();
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (kids[i].get() == &number) {
+            layer->insertAt(i, plate);  // just below the number
+            break;
+        }
 }
 
 void Scene12::loadSounds() {

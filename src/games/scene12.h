@@ -64,6 +64,7 @@ class Scene12 : public MiniGame {
 
     const Basket& basket(Side side) const { return side == Side::Left ? left_ : right_; }
     void placeBall(Ball& ball, bool inPlay);
+    void addNumberPlate(Node& number);
     void showChoices();
     bool trampolineDrag(const TouchEvent& e);
     void trampolineKick(const Ball& ball);

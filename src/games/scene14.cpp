@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/off_screen.h"
 
 namespace numbolo {
 
@@ -162,9 +163,8 @@ void Scene14::setupAnswerPanel(const NodePtr& view) {
         f->lower();
     }
     answerTargetX_ = answerPanel_->x;
-    const Bounds b = answerPanel_->contentBounds();
-    const float width = b.empty() ? 0 : b.xMax - b.xMin;
-    answerOrigX_ = md.leftX - width - 10;
+    // Hidden beyond the left edge with its outline, at every window shape.
+    answerOrigX_ = parkedLeftOf(*answerPanel_, md.leftX);
     answerPanel_->x = answerOrigX_;
 }
 

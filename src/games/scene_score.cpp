@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/player_pictures.h"
+#include "core/pulse.h"
 #include "games/minigame.h"
 
 namespace numbolo {
@@ -171,16 +172,10 @@ bool SceneScore::backTouch(const TouchEvent& e) {
     if (e.phase != TouchPhase::Began || !bubble || pulsing_) return true;
     pulsing_ = true;
     game_.mydata.playSound(sounds_["chimesSound"]);
-    game_.app.animateTo(bubble, {.duration = 800,
-                                 .relative = true,
-                                 .xScale = 1.2f,
-                                 .yScale = 1.2f,
-                                 .easing = Easing::ThereAndBack,
-                                 .onComplete = [this] {
-                                     goingBack_ = true;
-                                     game_.app.scenes->switchScene(game_.mydata.backScene,
-                                                                   SceneEffect::Dissolve, 800);
-                                 }});
+    pulseButton(game_.app, bubble, [this] {
+        goingBack_ = true;
+        game_.app.scenes->switchScene(game_.mydata.backScene, SceneEffect::Dissolve, 800);
+    });
     return true;
 }
 

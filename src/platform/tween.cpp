@@ -57,10 +57,12 @@ TweenId Tweener::animateTo(const NodePtr& node, TweenParams params, double nowMs
 void Tweener::begin(Tween& t, Node& n) {
     t.started = true;
     t.props.clear();
+    const bool thereAndBack = t.params.easing == Easing::ThereAndBack;
     auto add = [&](const std::optional<float>& target, float& field) {
         if (!target) return;
-        const float to = t.params.relative ? field + *target : *target;
-        t.props.push_back({&field, field, to, to});
+        const float rest = takeOver(t, &field);
+        const float to = t.params.relative ? rest + *target : *target;
+        t.props.push_back({&field, field, to, thereAndBack ? rest : to});
     };
     add(t.params.x, n.x);
     add(t.params.y, n.y);
@@ -70,13 +72,34 @@ void Tweener::begin(Tween& t, Node& n) {
     add(t.params.alpha, n.alpha);
 }
 
+// Takes the property away from every other running tween and returns where the latest of them
+// would have left it; with none running, the property rests where it is.
+float Tweener::takeOver(const Tween& newer, float* value) {
+    float rest = *value;
+    for (Tween& older : tweens_) {
+        if (older.id == newer.id || older.dead || !older.started) continue;
+        auto prop = std::find_if(older.props.begin(), older.props.end(),
+                                 [&](const Prop& p) { return p.value == value; });
+        if (prop == older.props.end()) continue;
+        rest = prop->rest;
+        older.props.erase(prop);
+        // A tween left with nothing to write lives on only for a completion it will reach.
+        const bool forever = older.params.iterations <= 0;
+        if (older.props.empty() && (forever || !older.params.onComplete)) older.dead = true;
+    }
+    return rest;
+}
+
 void Tweener::apply(Tween& t, float p) {
-    const float e = ease(t.params.easing, p);
+    const bool thereAndBack = t.params.easing == Easing::ThereAndBack;
     for (auto& prop : t.props) {
         if (p >= 1)
-            *prop.value = t.params.easing == Easing::ThereAndBack ? prop.from : prop.to;
+            *prop.value = prop.rest;
+        else if (thereAndBack)
+            *prop.value = p < 0.5f ? prop.from + (prop.to - prop.from) * 2 * p
+                                   : prop.to + (prop.rest - prop.to) * (2 * p - 1);
         else
-            *prop.value = prop.from + (prop.to - prop.from) * e;
+            *prop.value = prop.from + (prop.to - prop.from) * ease(t.params.easing, p);
     }
 }
 
@@ -139,7 +162,10 @@ void Tweener::update(double nowMs) {
         it->runsDone++;
         const bool forever = it->params.iterations <= 0;
         if (forever || it->runsDone < it->params.iterations) {
-            for (auto& prop : it->props) *prop.value = prop.from;  // each run starts afresh
+            for (auto& prop : it->props) {  // each run starts afresh; a pulse from its rest
+                if (it->params.easing == Easing::ThereAndBack) prop.from = prop.rest;
+                *prop.value = prop.from;
+            }
             it->startMs += duration;
             continue;
         }

@@ -23,6 +23,11 @@ enum class Easing {
 
 float ease(Easing easing, float t);  // t in 0..1
 
+// A tween that starts on a node takes over the properties it animates from any tween still
+// running on them there: the older one stops writing them (it still runs to its end and
+// completes), and the newer one counts from where the older would have come to rest. So a
+// relative tween adds to that resting value, and a thereAndBack tween returns to it, and a
+// pulse or a spin started on top of another ends where a single one would.
 struct TweenParams {
     int duration = -1;  // ms; -1 takes the default duration
     int delay = 0;
@@ -53,7 +58,9 @@ class Tweener {
   private:
     struct Prop {
         float* value = nullptr;
-        float from = 0, to = 0, target = 0;
+        float from = 0;  // where this run starts
+        float to = 0;    // the target; for thereAndBack the turning point
+        float rest = 0;  // where the tween leaves the value at its end
     };
     struct Tween {
         TweenId id;
@@ -68,6 +75,7 @@ class Tweener {
         bool dead = false;
     };
     void begin(Tween& t, Node& n);
+    float takeOver(const Tween& newer, float* value);
     static void apply(Tween& t, float p);
 
     std::vector<Tween> tweens_;
