@@ -3,7 +3,8 @@
 // game. Each frame's logic (the input of that frame and App::frame) and its software render
 // are timed apart. Prints per screen the median, p99 and worst frame, the worst frame of each
 // screen change, how many frames a waiting screen draws per second of virtual time and how many
-// of those differ from the frame before, the memory held on leaving each screen, and the peak.
+// of those differ from the frame before (and how much of the window), the memory held on
+// leaving each screen, and the peak.
 // Measures only: it asserts nothing.
 //   numbolo_route_bench [W H]   (no size: 1200 x 800, then 1920 x 1080, each in a fresh process)
 #include <sys/resource.h>
@@ -50,6 +51,7 @@ double peakMiB() {
 struct Frame {
     double logicMs = 0, renderMs = 0;
     bool pictureChanged = false;
+    double changedShare = 0;  // of the window: the box around every pixel that changed
     double totalMs() const { return logicMs + renderMs; }
 };
 
@@ -57,6 +59,7 @@ struct Stay {  // one visit of a screen, its changes excluded
     std::string screen;
     std::vector<Frame> frames;
     std::vector<Frame> waiting;  // the frames of its idle stretch, no input and no change
+    double overdraw = 0;         // at the end of that stretch
     double residentOnLeave = 0;
 };
 
@@ -72,6 +75,24 @@ const Node* findVisible(const Node& node, const std::string& name) {
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (const Node* hit = findVisible(**it, name)) return hit;
     return node.name == name ? &node : nullptr;
+}
+
+// The area of every node drawn (its bounding box, cut to the visible area) over that area: how
+// many times a full frame redraw paints the window.
+double overdrawOf(const Node& node, const ScreenMetrics& m, float parentAlpha = 1) {
+    if (!node.isVisible || node.destroyed) return 0;
+    const float alpha = parentAlpha * std::clamp(node.alpha, 0.f, 1.f);
+    if (alpha <= 0.001f) return 0;
+    double sum = 0;
+    if (node.kind != NodeKind::Group) {
+        const Bounds b = node.contentBounds();
+        const double w = std::min(b.xMax, m.rightX) - std::max(b.xMin, m.leftX);
+        const double h = std::min(b.yMax, m.bottomY) - std::max(b.yMin, m.topY);
+        if (!b.empty() && w > 0 && h > 0)
+            sum += w * h / (double(m.rightX - m.leftX) * double(m.bottomY - m.topY));
+    }
+    for (auto& c : node.children()) sum += overdrawOf(*c, m, alpha);
+    return sum;
 }
 
 // Drives the harness frame by frame, timing and sorting every frame.
@@ -115,6 +136,7 @@ class Route {
         idling_ = true;
         wait(ms);
         idling_ = false;
+        stays_.back().overdraw = overdrawOf(*harness_->app().stage, harness_->app().metrics);
     }
     void tap(float x, float y) {
         input([&] {
@@ -203,10 +225,31 @@ class Route {
         frame.renderMs = msSince(t);
         const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
         const size_t bytes = size_t(surface_->pitch) * size_t(surface_->h);
-        frame.pictureChanged =
-            lastPicture_.size() != bytes || std::memcmp(lastPicture_.data(), pixels, bytes) != 0;
+        if (lastPicture_.size() == bytes) {
+            if (idling_) frame.changedShare = changedShare(lastPicture_.data(), pixels);
+            frame.pictureChanged = std::memcmp(lastPicture_.data(), pixels, bytes) != 0;
+        } else {
+            frame.pictureChanged = true, frame.changedShare = 1;
+        }
         lastPicture_.assign(pixels, pixels + bytes);
         sort(frame);
+    }
+
+    double changedShare(const uint8_t* before, const uint8_t* after) const {
+        const int w = surface_->w, h = surface_->h, pitch = surface_->pitch;
+        int left = w, right = -1, top = h, bottom = -1;
+        for (int y = 0; y < h; ++y) {
+            const auto* a = reinterpret_cast<const uint32_t*>(before + size_t(y) * size_t(pitch));
+            const auto* b = reinterpret_cast<const uint32_t*>(after + size_t(y) * size_t(pitch));
+            if (std::memcmp(a, b, size_t(w) * 4) == 0) continue;
+            top = std::min(top, y), bottom = y;
+            int x0 = 0, x1 = w - 1;
+            while (a[x0] == b[x0]) ++x0;
+            while (a[x1] == b[x1]) --x1;
+            left = std::min(left, x0), right = std::max(right, x1);
+        }
+        if (bottom < 0) return 0;
+        return double(right - left + 1) * double(bottom - top + 1) / (double(w) * double(h));
     }
 
     // A frame belongs to a change from a wanted switch's input, or from any transition, until
@@ -309,6 +352,9 @@ double renderOf(const Frame& f) {
 double totalOf(const Frame& f) {
     return f.totalMs();
 }
+double changedShareOf(const Frame& f) {
+    return f.changedShare;
+}
 
 void printSpread(const std::vector<Frame>& frames, double (*of)(const Frame&)) {
     const auto s = spreadOf(pick(frames, of));
@@ -322,11 +368,12 @@ void printReport(const Route& r, int width, int height, double wallSeconds) {
         "times in ms: median, p99, worst; waiting: the idle stretch %.0f-%.0f s after a "
         "screen is on show;\ndrawn/s: frames the loop draws per second of virtual time"
         " (today every turn draws); changed/s: of those, frames whose picture differs"
-        " from the one before\n",
+        " from the one before; area %%: median share of the window inside the box around what"
+        " changed; overdraw: the area of all nodes drawn over the visible area\n",
         kSettleMs / 1000, (kSettleMs + kIdleMs) / 1000);
-    std::printf("%-22s %6s |%-23s |%-23s |%-23s | %-11s %7s %9s | %s\n", "screen", "frames",
+    std::printf("%-22s %6s |%-23s |%-23s |%-23s | %11s %7s %9s %7s %8s | %s\n", "screen", "frames",
                 "        logic", "        render", "        frame", "wait render", "drawn/s",
-                "changed/s", "RSS MiB on leaving");
+                "changed/s", "area %", "overdraw", "RSS MiB on leaving");
     for (const Stay& s : r.stays()) {
         if (s.frames.empty()) continue;
         std::printf("%-22s %6zu |", s.screen.c_str(), s.frames.size());
@@ -334,13 +381,15 @@ void printReport(const Route& r, int width, int height, double wallSeconds) {
         printSpread(s.frames, renderOf);
         printSpread(s.frames, totalOf);
         if (s.waiting.empty()) {
-            std::printf(" %-11s %7s %9s |", "", "", "");
+            std::printf(" %11s %7s %9s %7s %8s |", "", "", "", "", "");
         } else {
             const double seconds = double(s.waiting.size()) / 60.0;
             size_t changed = 0;
             for (const Frame& f : s.waiting) changed += f.pictureChanged;
-            std::printf(" %11.2f %7.1f %9.1f |", spreadOf(pick(s.waiting, renderOf)).median,
-                        double(s.waiting.size()) / seconds, double(changed) / seconds);
+            std::printf(" %11.2f %7.1f %9.1f %7.1f %8.1f |",
+                        spreadOf(pick(s.waiting, renderOf)).median,
+                        double(s.waiting.size()) / seconds, double(changed) / seconds,
+                        100 * spreadOf(pick(s.waiting, changedShareOf)).median, s.overdraw);
         }
         std::printf(" %7.1f\n", s.residentOnLeave);
     }
