@@ -70,6 +70,8 @@ std::optional<Run> startOnce(const std::filesystem::path& dataDir) {
     env.push_back(std::string("LD_PRELOAD=") + NUMBOLO_FIRST_FRAME_PROBE);
     env.push_back("NUMBOLO_PROBE_FD=" + std::to_string(childFd));
     env.push_back("NUMBOLO_DATA_DIR=" + dataDir.string());
+    // A sanitizer build wants its run time first; the probe comes before it.
+    if (!std::getenv("ASAN_OPTIONS")) env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
     std::vector<char*> envp;
     for (auto& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);
