@@ -14,7 +14,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_Init(SDL_INIT_EVENTS);
-        clock_ = std::make_unique<VirtualClock>();
+        clock_ = std::make_unique<VirtualClock>(options_.virtualFrameMs);
     } else {
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
         clock_ = std::make_unique<RealClock>();
@@ -44,6 +44,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
             if (!sdlRenderer_)
                 sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+            SDL_RendererInfo info;
+            vsync_ = sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_PRESENTVSYNC);
         }
         if (sdlRenderer_)
             renderer_ = std::make_unique<Renderer>(sdlRenderer_, folders.resource, *fonts_);
@@ -64,7 +67,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
     physics = std::make_unique<PhysicsWorld>();
     stage = makeGroup();
     scenes = std::make_unique<SceneManager>(stage, tweens, events, [this] { return now(); });
-    lastFrameMs_ = now();
 }
 
 App::~App() {
@@ -120,9 +122,36 @@ void App::pollOsEvents() {
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 suspend();
+                appInBackground(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                appInBackground(false);
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) suspend();
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        suspend();
+                        windowFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        windowFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        windowShown(false);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        windowShown(true);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redrawWhilePaused_ = true;
+                        break;
+                    default:
+                        break;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -214,10 +243,25 @@ void App::advanceSprites(double dtMs) {
 }
 
 void App::frame() {
-    const double t = now();
-    const double dt = t - lastFrameMs_;
-    lastFrameMs_ = t;
+    const double clockMs = clock_->nowMs();
     if (!options_.headless) pollOsEvents();
+    if (!paused())
+        for (int n = fixedStep_.take(clockMs); n > 0; --n) logicStep();
+    // A frozen picture stays on screen; it is drawn again only when the window lost it.
+    if (!paused() || (shown_ && !background_ && redrawWhilePaused_)) {
+        redrawWhilePaused_ = false;
+        render();
+        ++framesDrawn_;
+    }
+    ++frames_;
+    clock_->frameDone();
+    if (!options_.headless) waitForFrameSlot(clockMs);
+}
+
+void App::logicStep() {
+    const double t = now();
+    const double dt = t - lastStepMs_;
+    lastStepMs_ = t;
     audio->update(t);
     auto posted = std::move(posted_);
     posted_.clear();
@@ -232,9 +276,44 @@ void App::frame() {
     trajectories.update(dt);
     for (auto& hook : frameHooks_) hook(dt);
     advanceSprites(dt);
-    render();
-    ++frames_;
-    clock_->frameDone();
+    ++steps_;
+}
+
+// Without vsync nothing holds the loop back: draw at most at the logic rate. While paused,
+// sleep until the OS has something to say.
+void App::waitForFrameSlot(double frameStartMs) {
+    if (paused()) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    if (vsync_) return;
+    const double left = frameStartMs + FixedStep::stepMs - clock_->nowMs();
+    if (left >= 1) SDL_Delay(Uint32(left));
+}
+
+void App::windowFocus(bool focused) {
+    const bool was = paused();
+    focused_ = focused;
+    pausedChanged(was);
+}
+
+void App::windowShown(bool shown) {
+    const bool was = paused();
+    shown_ = shown;
+    pausedChanged(was);
+}
+
+void App::appInBackground(bool background) {
+    const bool was = paused();
+    background_ = background;
+    pausedChanged(was);
+}
+
+void App::pausedChanged(bool wasPaused) {
+    if (wasPaused == paused()) return;
+    audio->pauseAll(paused());
+    // Time spent paused is not played back.
+    if (!paused()) fixedStep_.skipTo(clock_->nowMs());
 }
 
 void App::render() {

@@ -18,6 +18,7 @@ struct HarnessOptions {
     std::filesystem::path dataDir;    // "" makes a fresh temporary folder
     std::filesystem::path resources;  // "" uses the built resources
     bool start = true;                // run start-up (else the test builds its own screen)
+    double frameMs = 1000.0 / 60.0;   // virtual time per frame: one logic step unless changed
 };
 
 class Harness {
