@@ -45,8 +45,17 @@ App::App(AppOptions options) : options_(std::move(options)) {
                 sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
             SDL_RendererInfo info;
-            vsync_ = sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0 &&
-                     (info.flags & SDL_RENDERER_PRESENTVSYNC);
+            if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+                vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+                SDL_Log("drawing with the %s renderer%s", info.name, vsync_ ? ", vsync" : "");
+            }
+            // Without vsync, frames beyond the logic rate would only repeat the picture. With
+            // it, a cap a little above the display's rate catches a vsync that does not wait
+            // (the software renderer reports one).
+            SDL_DisplayMode mode;
+            const int refresh =
+                SDL_GetWindowDisplayMode(window_, &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
+            frameCapMs_ = vsync_ && refresh > 0 ? 1000.0 / (1.25 * refresh) : FixedStep::stepMs;
         }
         if (sdlRenderer_)
             renderer_ = std::make_unique<Renderer>(sdlRenderer_, folders.resource, *fonts_);
@@ -279,15 +288,14 @@ void App::logicStep() {
     ++steps_;
 }
 
-// Without vsync nothing holds the loop back: draw at most at the logic rate. While paused,
-// sleep until the OS has something to say.
+// Keeps the loop from drawing faster than the cap. While paused, sleeps until the OS has
+// something to say.
 void App::waitForFrameSlot(double frameStartMs) {
     if (paused()) {
         SDL_WaitEventTimeout(nullptr, 100);
         return;
     }
-    if (vsync_) return;
-    const double left = frameStartMs + FixedStep::stepMs - clock_->nowMs();
+    const double left = frameStartMs + frameCapMs_ - clock_->nowMs();
     if (left >= 1) SDL_Delay(Uint32(left));
 }
 

@@ -145,8 +145,9 @@ class App {
     long long steps_ = 0;
     double lastStepMs_ = 0;
     long long frames_ = 0, framesDrawn_ = 0;
-    bool vsync_ = false;              // presenting waits for the display
-    bool redrawWhilePaused_ = false;  // the frozen picture was lost (exposed, resized)
+    bool vsync_ = false;                     // the renderer says presenting waits for the display
+    double frameCapMs_ = FixedStep::stepMs;  // the least time from one frame to the next
+    bool redrawWhilePaused_ = false;         // the frozen picture was lost (exposed, resized)
     bool focused_ = true, shown_ = true, background_ = false;
     bool fullscreen_ = false;
 };
