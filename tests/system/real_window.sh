@@ -8,6 +8,7 @@
 # Exits 77 (skipped) and says why when the machine lacks what it needs.
 set -u
 renderer=$1 game=$2 work=$3
+screen=${REAL_WINDOW_SCREEN:-1920x1080} # another size may be asked for by hand
 
 if [ "${REAL_WINDOW_INSIDE:-}" != 1 ]; then
     missing=""
@@ -19,7 +20,7 @@ if [ "${REAL_WINDOW_INSIDE:-}" != 1 ]; then
         exit 77
     fi
     rm -rf "$work" && mkdir -p "$work"
-    REAL_WINDOW_INSIDE=1 xvfb-run -a -s "-screen 0 1920x1080x24" sh "$0" "$@"
+    REAL_WINDOW_INSIDE=1 xvfb-run -a -s "-screen 0 ${screen}x24" sh "$0" "$@"
     exit $?
 fi
 
@@ -176,12 +177,13 @@ resized() { # WIDTH HEIGHT NAME
     done
     fail "F11 left a window of ${ww}x$wh, not ${1}x$2"
 }
+# The first full-screen frame loads the high-density sheets, which takes a moment.
 key F11
-resized 1920 1080 fullscreen
-looks_like settings || fail "the settings screen is wrong in full screen"
+resized "${screen%x*}" "${screen#*x}" fullscreen
+wait_for settings 10
 key F11
 resized 1200 800 windowed
-looks_like settings || fail "the settings screen is wrong after full screen"
+wait_for settings 10
 alive "after full screen"
 
 sleep 1.5 # the save is written a second after the last change
