@@ -1,9 +1,18 @@
 // Numbolo: start-up, then the scene manager drives the game.
 #include "core/game.h"
+#include "platform/start_check.h"
 #include "screens.h"
 
 int main(int, char**) {
-    numbolo::App app(numbolo::AppOptions{});
+    numbolo::AppOptions options;
+    const auto candidates = numbolo::AppFolders::resourceCandidates();
+    options.resources = numbolo::AppFolders::findResources(candidates);
+    // The title level: without it the first screen after the splash has nothing to show.
+    auto problems = numbolo::missingResources(options.resources, {"scene0"});
+    if (options.resources.empty())
+        for (const auto& c : candidates) problems.push_back("looked in " + c.string());
+    if (!problems.empty()) return numbolo::refuseStart(problems);
+    numbolo::App app(options);
     numbolo::Game game(app);
     numbolo::registerScreens(game);
     numbolo::startUp(game);

@@ -287,9 +287,21 @@ TEST_F(LoaderFixture, UnreadableLevelsGiveAnEmptyRecord) {
     std::ofstream(dir / "broken.json") << "{ \"layers\": [ ";
     std::ofstream(dir / "list.json") << "[1, 2]";
     loader.setLevelFolder(dir);
+    // Each failure is logged with the level's name.
+    std::string log;
+    SDL_LogOutputFunction oldOutput = nullptr;
+    void* oldData = nullptr;
+    SDL_LogGetOutputFunction(&oldOutput, &oldData);
+    SDL_LogSetOutputFunction(
+        [](void* to, int, SDL_LogPriority, const char* message) {
+            *static_cast<std::string*>(to) += std::string(message) + "\n";
+        },
+        &log);
     for (const char* name : {"missing", "broken", "list", "", "../scenes/list"}) {
+        log.clear();
         LevelPtr l = loader.openLevel(name);
         ASSERT_TRUE(l) << name;
+        EXPECT_NE(log.find("level \"" + std::string(name) + "\""), std::string::npos) << log;
         EXPECT_FALSE(l->loaded) << name;
         EXPECT_TRUE(l->layers.empty());
         EXPECT_EQ(findLayerObject(*l, "back", "plain"), nullptr);
@@ -297,6 +309,7 @@ TEST_F(LoaderFixture, UnreadableLevelsGiveAnEmptyRecord) {
         loader.deleteLevelObject(*l, "back", "plain");
         loader.closeLevel(*l);
     }
+    SDL_LogSetOutputFunction(oldOutput, oldData);
 }
 
 // Path runs: 0.01 of the curve a tick, 100 ticks a run, one PathFinished at the end.

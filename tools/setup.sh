@@ -5,7 +5,8 @@ set -eu
 cd "$(dirname "$0")/.."
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libsdl2-ttf-dev libx11-dev fonts-comic-neue libbox2d-dev nlohmann-json3-dev librsvg2-bin
-  libgtest-dev libgmock-dev zenity"
+  libgtest-dev libgmock-dev zenity desktop-file-utils appstream
+  xvfb xauth xdotool x11-utils imagemagick openbox libgl1-mesa-dri"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -18,7 +19,7 @@ if [ -n "$missing" ]; then
 fi
 case "${1:-run}" in
     run)
-        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+        cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBOLO_TESTS=OFF
         cmake --build build/release
         exec build/release/numbolo
         ;;

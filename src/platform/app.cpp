@@ -14,7 +14,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_Init(SDL_INIT_EVENTS);
-        clock_ = std::make_unique<VirtualClock>();
+        clock_ = std::make_unique<VirtualClock>(options_.virtualFrameMs);
     } else {
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
         clock_ = std::make_unique<RealClock>();
@@ -44,6 +44,18 @@ App::App(AppOptions options) : options_(std::move(options)) {
             if (!sdlRenderer_)
                 sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+            SDL_RendererInfo info;
+            if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+                vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+                SDL_Log("drawing with the %s renderer%s", info.name, vsync_ ? ", vsync" : "");
+            }
+            // Without vsync, frames beyond the logic rate would only repeat the picture. With
+            // it, a cap a little above the display's rate catches a vsync that does not wait
+            // (the software renderer reports one).
+            SDL_DisplayMode mode;
+            const int refresh =
+                SDL_GetWindowDisplayMode(window_, &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
+            frameCapMs_ = vsync_ && refresh > 0 ? 1000.0 / (1.25 * refresh) : FixedStep::stepMs;
         }
         if (sdlRenderer_)
             renderer_ = std::make_unique<Renderer>(sdlRenderer_, folders.resource, *fonts_);
@@ -64,7 +76,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
     physics = std::make_unique<PhysicsWorld>();
     stage = makeGroup();
     scenes = std::make_unique<SceneManager>(stage, tweens, events, [this] { return now(); });
-    lastFrameMs_ = now();
 }
 
 App::~App() {
@@ -120,9 +131,36 @@ void App::pollOsEvents() {
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 suspend();
+                appInBackground(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                appInBackground(false);
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) suspend();
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        suspend();
+                        windowFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        windowFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        windowShown(false);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        windowShown(true);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redrawWhilePaused_ = true;
+                        break;
+                    default:
+                        break;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -214,10 +252,25 @@ void App::advanceSprites(double dtMs) {
 }
 
 void App::frame() {
-    const double t = now();
-    const double dt = t - lastFrameMs_;
-    lastFrameMs_ = t;
+    const double clockMs = clock_->nowMs();
     if (!options_.headless) pollOsEvents();
+    if (!paused())
+        for (int n = fixedStep_.take(clockMs); n > 0; --n) logicStep();
+    // A frozen picture stays on screen; it is drawn again only when the window lost it.
+    if (!paused() || (shown_ && !background_ && redrawWhilePaused_)) {
+        redrawWhilePaused_ = false;
+        render();
+        ++framesDrawn_;
+    }
+    ++frames_;
+    clock_->frameDone();
+    if (!options_.headless) waitForFrameSlot(clockMs);
+}
+
+void App::logicStep() {
+    const double t = now();
+    const double dt = t - lastStepMs_;
+    lastStepMs_ = t;
     audio->update(t);
     auto posted = std::move(posted_);
     posted_.clear();
@@ -232,9 +285,43 @@ void App::frame() {
     trajectories.update(dt);
     for (auto& hook : frameHooks_) hook(dt);
     advanceSprites(dt);
-    render();
-    ++frames_;
-    clock_->frameDone();
+    ++steps_;
+}
+
+// Keeps the loop from drawing faster than the cap. While paused, sleeps until the OS has
+// something to say.
+void App::waitForFrameSlot(double frameStartMs) {
+    if (paused()) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    const double left = frameStartMs + frameCapMs_ - clock_->nowMs();
+    if (left >= 1) SDL_Delay(Uint32(left));
+}
+
+void App::windowFocus(bool focused) {
+    const bool was = paused();
+    focused_ = focused;
+    pausedChanged(was);
+}
+
+void App::windowShown(bool shown) {
+    const bool was = paused();
+    shown_ = shown;
+    pausedChanged(was);
+}
+
+void App::appInBackground(bool background) {
+    const bool was = paused();
+    background_ = background;
+    pausedChanged(was);
+}
+
+void App::pausedChanged(bool wasPaused) {
+    if (wasPaused == paused()) return;
+    audio->pauseAll(paused());
+    // Time spent paused is not played back.
+    if (!paused()) fixedStep_.skipTo(clock_->nowMs());
 }
 
 void App::imageFileChanged(const std::filesystem::path& file) {

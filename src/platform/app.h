@@ -1,6 +1,8 @@
-// The app: owns the platform services and runs the frame loop in a fixed order:
-// OS events -> posted callbacks -> due timers -> tweens -> physics step -> frame-tick
-// listeners (paths, game loops, sprites, particles) -> render.
+// The app: owns the platform services and runs the frame loop. A frame takes the OS events, then
+// runs the logic steps that fell due on the clock (fixed 1/60 s steps, see FixedStep), each in a
+// fixed order: posted callbacks -> due timers -> tweens -> physics step -> frame-tick listeners
+// (paths, game loops, sprites, particles); then it draws once. While the window has lost the
+// focus, is minimised or the app is in the background, play is frozen and nothing is drawn.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +19,7 @@
 #include "platform/device.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/fixed_step.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
 #include "platform/particles.h"
@@ -33,7 +36,8 @@ namespace numbolo {
 class Renderer;
 
 struct AppOptions {
-    bool headless = false;  // no window, virtual clock, virtual mixer
+    bool headless = false;                      // no window, virtual clock, virtual mixer
+    double virtualFrameMs = FixedStep::stepMs;  // headless: the clock's advance per frame
     int windowWidth = 1200, windowHeight = 800;
     std::string deviceLanguage;       // "" asks the desktop
     std::filesystem::path resources;  // "" finds them
@@ -48,7 +52,8 @@ class App {
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    double now() const { return clock_->nowMs(); }
+    // The game's time: logic steps run so far times 1/60 s; it stands still while paused.
+    double now() const { return double(steps_) * FixedStep::stepMs; }
 
     // Services.
     NodePtr stage;  // the root of everything drawn
@@ -57,7 +62,7 @@ class App {
     AppEvents events;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<AudioMixer> audio;
-    std::unique_ptr<PhysicsWorld> physics;  // stepped once per frame while started
+    std::unique_ptr<PhysicsWorld> physics;  // stepped once per logic step while started
     TrajectoryMover trajectories;
     ParticleKit particles;  // advanced by the screens that burst sparks
     RandomSource random;
@@ -99,6 +104,12 @@ class App {
     bool quitting() const { return services.quitRequested(); }
     void suspend();  // the app goes to the background or ends
 
+    // What the OS says of the window (the harness calls these too).
+    void windowFocus(bool focused);
+    void windowShown(bool shown);  // false: minimised or hidden
+    void appInBackground(bool background);
+    bool paused() const { return !focused_ || !shown_ || background_; }
+
     // The frame as a person would see it (renders off screen when headless).
     SDL_Surface* renderToSurface();  // caller frees
     bool saveShot(const std::filesystem::path& file);
@@ -107,12 +118,16 @@ class App {
     // A picture file was written: every renderer forgets what it decoded from it.
     void imageFileChanged(const std::filesystem::path& file);
     long long frameCount() const { return frames_; }
+    long long framesDrawn() const { return framesDrawn_; }
 
   private:
     void pollOsEvents();
     void advanceSprites(double dtMs);
+    void logicStep();
     void render();
     bool drawOffscreen();  // the headless frame into the kept off-screen renderer
+    void pausedChanged(bool wasPaused);
+    void waitForFrameSlot(double frameStartMs);
 
     AppOptions options_;
     std::unique_ptr<Clock> clock_;
@@ -131,10 +146,15 @@ class App {
         double ms = 0;
     };
     std::map<int, TouchStart> touchStarts_;
-    double lastFrameMs_ = 0;
-    long long frames_ = 0;
+    FixedStep fixedStep_;
+    long long steps_ = 0;
+    double lastStepMs_ = 0;
+    long long frames_ = 0, framesDrawn_ = 0;
+    bool vsync_ = false;                     // the renderer says presenting waits for the display
+    double frameCapMs_ = FixedStep::stepMs;  // the least time from one frame to the next
+    bool redrawWhilePaused_ = false;         // the frozen picture was lost (exposed, resized)
+    bool focused_ = true, shown_ = true, background_ = false;
     bool fullscreen_ = false;
-    bool suspended_ = false;
 };
 
 }  // namespace numbolo

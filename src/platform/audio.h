@@ -71,7 +71,11 @@ class AudioMixer {
     // Fades the channel to silence over ms, then stops it.
     virtual void fadeChannel(int channel, double ms) = 0;
 
-    // Called once per frame with the loop's clock: finds ended sounds and runs end callbacks.
+    // Holds every channel where it is while the game is paused, and lets them go on after.
+    // A mixer on a virtual clock has nothing to hold: its time stands still with the game's.
+    virtual void pauseAll(bool /*paused*/) {}
+
+    // Called once per logic step with the game's clock: finds ended sounds and runs end callbacks.
     virtual void update(double nowMs) = 0;
 
     virtual const std::vector<PlayRecord>& playLog() const = 0;

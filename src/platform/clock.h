@@ -1,5 +1,6 @@
-// Where the app's time comes from: the system clock in a real run, a virtual clock that
-// advances exactly one frame at a time in tests.
+// Where the loop's time comes from: the system clock in a real run, a virtual clock that
+// advances exactly one frame at a time in tests (one logic step a frame unless a test asks for
+// another frame rate).
 #pragma once
 
 #include <chrono>
@@ -26,12 +27,14 @@ class RealClock : public Clock {
 
 class VirtualClock : public Clock {
   public:
-    static constexpr double frameMs = 1000.0 / 60.0;
-    double nowMs() const override { return double(frames_) * frameMs; }
+    explicit VirtualClock(double frameMs = 1000.0 / 60.0) : frameMs_(frameMs) {}
+    // It reads the end of the frame in progress, so the first frame of 1/60 s runs one step.
+    double nowMs() const override { return double(frames_ + 1) * frameMs_; }
     void frameDone() override { ++frames_; }
     long long frames() const { return frames_; }
 
   private:
+    double frameMs_;
     long long frames_ = 0;
 };
 

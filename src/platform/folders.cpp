@@ -6,14 +6,38 @@
 
 namespace numbolo {
 
-std::filesystem::path AppFolders::findResources() {
-    std::error_code ec;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "res";
-        SDL_free(base);
-        if (std::filesystem::is_directory(beside / "scenes", ec)) return beside;
+std::vector<std::filesystem::path> AppFolders::resourceCandidates(
+    const std::filesystem::path& programDir, const std::filesystem::path& installedDir) {
+    std::vector<std::filesystem::path> candidates;
+    auto add = [&](const std::filesystem::path& p) {
+        const std::filesystem::path normal = p.lexically_normal();
+        for (const auto& c : candidates)
+            if (c == normal) return;
+        candidates.push_back(normal);
+    };
+    if (!programDir.empty()) {
+        add(programDir / "res");
+        add(programDir / ".." / "share" / "numbolo");
     }
-    return NUMBOLO_INSTALLED_DATA_DIR;
+    if (!installedDir.empty()) add(installedDir);
+    return candidates;
+}
+
+std::filesystem::path AppFolders::findResources(
+    const std::vector<std::filesystem::path>& candidates) {
+    std::error_code ec;
+    for (const auto& c : candidates)
+        if (std::filesystem::is_directory(c / "scenes", ec)) return c;
+    return {};
+}
+
+std::vector<std::filesystem::path> AppFolders::resourceCandidates() {
+    std::filesystem::path programDir;
+    if (char* base = SDL_GetBasePath()) {
+        programDir = base;
+        SDL_free(base);
+    }
+    return resourceCandidates(programDir, NUMBOLO_INSTALLED_DATA_DIR);
 }
 
 std::filesystem::path AppFolders::findDocuments() {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace numbolo {
 
@@ -15,8 +16,17 @@ struct AppFolders {
     std::filesystem::path pathOf(const std::string& name, Folder folder = Folder::Resource) const {
         return (folder == Folder::Resource ? resource : documents) / name;
     }
-    // The resource folder beside the program, else the installed data folder.
-    static std::filesystem::path findResources();
+    // Where the shipped files may lie, in the order they are tried: "res" beside the program (a
+    // build tree), the install layout around the program (PREFIX/bin/../share/numbolo, wherever
+    // PREFIX was moved to), then the data folder the build was configured to install to.
+    static std::vector<std::filesystem::path> resourceCandidates(
+        const std::filesystem::path& programDir, const std::filesystem::path& installedDir);
+    // The first candidate that holds a "scenes" folder, or "" when none does.
+    static std::filesystem::path findResources(
+        const std::vector<std::filesystem::path>& candidates);
+    // The candidates of this program.
+    static std::vector<std::filesystem::path> resourceCandidates();
+    static std::filesystem::path findResources() { return findResources(resourceCandidates()); }
     // NUMBOLO_DATA_DIR when set, else the user's data folder.
     static std::filesystem::path findDocuments();
 };

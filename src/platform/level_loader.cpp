@@ -210,9 +210,17 @@ LevelPtr LevelLoader::openLevel(const std::string& levelName) {
     level->view = target ? target : makeGroup();
 
     std::optional<LevelFile> file;
-    if (!levelName.empty() && levelName.find('/') == std::string::npos)
-        file = readLevelFile(levelFolder_ / (levelName + ".json"));
-    if (!file) return level;
+    const std::filesystem::path path = levelFolder_ / (levelName + ".json");
+    if (!levelName.empty() && levelName.find('/') == std::string::npos) file = readLevelFile(path);
+    if (!file) {
+        // The screen stays empty (the back key still leads out); say which file failed.
+        std::error_code ec;
+        SDL_LogError(
+            SDL_LOG_CATEGORY_APPLICATION, "level \"%s\": %s %s", levelName.c_str(),
+            std::filesystem::is_regular_file(path, ec) ? "cannot read or parse" : "no level file",
+            path.string().c_str());
+        return level;
+    }
     level->loaded = true;
     level->canvasWidth = file->canvasWidth;
     level->canvasHeight = file->canvasHeight;

@@ -104,7 +104,7 @@ class PhysicsWorld {
     bool isRunning() const { return running_; }
     void setWorldGravity(float gx, float gy);  // m/s^2; wakes every body
     void setSolverIterations(int positionIterations, int velocityIterations);
-    void step();  // once per frame
+    void step();  // once per logic step
 
     BodyId addBody(const NodePtr& node, const BodyDef& def);  // replaces the node's old body
     void removeBody(BodyId id);

@@ -51,7 +51,10 @@ std::vector<Point> ellipseOutline(float w, float h, float inset) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts)
-    : renderer_(renderer), resources_(std::move(resources)), fonts_(fonts) {}
+    : renderer_(renderer), resources_(std::move(resources)), fonts_(fonts) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() {
     for (auto& [k, t] : textures_)
@@ -271,18 +274,58 @@ void Renderer::drawImage(const Node& node, const Transform& t, float alpha) {
         sx = float(f->x) * d, sy = float(f->y) * d, sw = float(f->width) * d,
         sh = float(f->height) * d;
     }
-    const float u0 = sx / float(tex.width), v0 = sy / float(tex.height);
-    const float u1 = (sx + sw) / float(tex.width), v1 = (sy + sh) / float(tex.height);
     // An image's fill colour tints it (white by default: no tint).
-    const SDL_Color c = toSdl(node.shape.fill, alpha);
-    const Point p0 = t.apply(0, 0), p1 = t.apply(node.width, 0),
-                p2 = t.apply(node.width, node.height), p3 = t.apply(0, node.height);
-    SDL_Vertex v[4] = {{{p0.x, p0.y}, c, {u0, v0}},
-                       {{p1.x, p1.y}, c, {u1, v0}},
-                       {{p2.x, p2.y}, c, {u1, v1}},
-                       {{p3.x, p3.y}, c, {u0, v1}}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex.texture, v, 4, idx, 6);
+    const SDL_Rect src{int(sx), int(sy), int(sw), int(sh)};
+    drawTexture(tex.texture, src, tex.width, tex.height, node.width, node.height, t,
+                toSdl(node.shape.fill, alpha));
+}
+
+// A copy handles every scale, mirror and rotation. Only a sheared quad needs SDL's triangle
+// geometry, and never on the software renderer: its textured triangles overflow on big sheets
+// (source row times triangle area in 32 bits) and draw garbage or crash, so there a shear is
+// dropped and the quad drawn as the nearest rotated copy.
+void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& src, int textureWidth,
+                           int textureHeight, float w, float h, const Transform& t,
+                           SDL_Color color) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const float xLength = std::hypot(t.a, t.b), yLength = std::hypot(t.c, t.d);
+    if (xLength <= 0 || yLength <= 0) return;
+    const float shear = std::fabs(t.a * t.c + t.b * t.d) / (xLength * yLength);
+    if (shear > 1e-3f && !software_) {
+        const float u0 = float(src.x) / float(textureWidth),
+                    v0 = float(src.y) / float(textureHeight);
+        const float u1 = float(src.x + src.w) / float(textureWidth),
+                    v1 = float(src.y + src.h) / float(textureHeight);
+        const Point p0 = t.apply(0, 0), p1 = t.apply(w, 0), p2 = t.apply(w, h), p3 = t.apply(0, h);
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Vertex v[4] = {{{p0.x, p0.y}, white, {u0, v0}},
+                           {{p1.x, p1.y}, white, {u1, v0}},
+                           {{p2.x, p2.y}, white, {u1, v1}},
+                           {{p3.x, p3.y}, white, {u0, v1}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+        return;
+    }
+    // The quad's own x axis gives the angle; a negative determinant means it is mirrored, which
+    // a vertical flip expresses once the angle has turned the x axis into place.
+    const Point centre = t.apply(w / 2, h / 2);
+    const float dw = xLength * std::fabs(w), dh = yLength * std::fabs(h);
+    const SDL_FRect dst{centre.x - dw / 2, centre.y - dh / 2, dw, dh};
+    const bool mirrored = (t.a * t.d - t.b * t.c) < 0;
+    const bool axisAligned = std::fabs(t.b) < 1e-4f * xLength && std::fabs(t.c) < 1e-4f * yLength;
+    if (axisAligned) {
+        // Mirrors stay flips, so an unrotated image never goes through the rotation path.
+        const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0)
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    const double angle = std::atan2(double(t.b), double(t.a)) * 180.0 / M_PI;
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void Renderer::drawText(const Node& node, const Transform& t, float alpha) {
@@ -296,14 +339,8 @@ void Renderer::drawText(const Node& node, const Transform& t, float alpha) {
         // Centre the rendered text inside the node's measured box.
         const float ox = (node.width - w) / 2 + dx, oy = (node.height - h) / 2 + dy;
         const SDL_Color c{255, 255, 255, Uint8(std::clamp(a, 0.f, 1.f) * 255)};
-        const Point p0 = t.apply(ox, oy), p1 = t.apply(ox + w, oy), p2 = t.apply(ox + w, oy + h),
-                    p3 = t.apply(ox, oy + h);
-        SDL_Vertex v[4] = {{{p0.x, p0.y}, c, {0, 0}},
-                           {{p1.x, p1.y}, c, {1, 0}},
-                           {{p2.x, p2.y}, c, {1, 1}},
-                           {{p3.x, p3.y}, c, {0, 1}}};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, tt->texture, v, 4, idx, 6);
+        drawTexture(tt->texture, {0, 0, tt->width, tt->height}, tt->width, tt->height, w, h,
+                    Transform::translate(ox, oy).then(t), c);
     };
     const TextStyle& s = node.text;
     if (s.embossed) {

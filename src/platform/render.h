@@ -43,6 +43,9 @@ class Renderer {
     void drawShape(const Node& node, const Transform& t, float alpha);
     void drawImage(const Node& node, const Transform& t, float alpha);
     void drawText(const Node& node, const Transform& t, float alpha);
+    // Draws the src part of a texture onto the local box (0, 0, w, h) under t.
+    void drawTexture(SDL_Texture* texture, const SDL_Rect& src, int textureWidth, int textureHeight,
+                     float w, float h, const Transform& t, SDL_Color color);
     void drawPolyline(const Node& node, const Transform& t, float alpha);
     void fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_Color>& colors);
     void strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
@@ -53,6 +56,7 @@ class Renderer {
     FontLibrary& fonts_;
     ScreenMetrics metrics_;
     bool highDensity_ = false;
+    bool software_ = false;  // SDL's software renderer
     std::map<std::string, Texture> textures_;
     std::map<std::string, TextTexture> texts_;
 };

@@ -152,6 +152,14 @@ void SdlAudioMixer::fadeChannel(int channel, double ms) {
     Mix_FadeOutChannel(channel - 1, static_cast<int>(std::lround(ms)));
 }
 
+void SdlAudioMixer::pauseAll(bool paused) {
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 void SdlAudioMixer::update(double nowMs) {
     book_.setNow(nowMs);
     std::vector<int> reported;

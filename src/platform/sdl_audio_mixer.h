@@ -38,6 +38,7 @@ class SdlAudioMixer final : public AudioMixer {
     void stopChannel(int channel) override;
     void setVolume(int channel, float volume) override;
     void fadeChannel(int channel, double ms) override;
+    void pauseAll(bool paused) override;
     void update(double nowMs) override;
     const std::vector<PlayRecord>& playLog() const override { return book_.log(); }
 

@@ -64,6 +64,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     if (dataDir_.empty()) dataDir_ = freshTempDir(), ownsDataDir_ = true;
     AppOptions ao;
     ao.headless = true;
+    ao.virtualFrameMs = options_.frameMs;
     ao.windowWidth = options_.width, ao.windowHeight = options_.height;
     ao.deviceLanguage = options_.lang.empty() ? "xx" : options_.lang;
     ao.resources = options_.resources.empty() ? std::filesystem::path(NUMBOLO_TEST_RES_DIR)

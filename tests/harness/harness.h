@@ -21,6 +21,7 @@ struct HarnessOptions {
     // Every frame is drawn by one lasting renderer, as in a window (shots use the same one),
     // so what it keeps between frames shows.
     bool drawEveryFrame = false;
+    double frameMs = 1000.0 / 60.0;   // virtual time per frame: one logic step unless changed
 };
 
 class Harness {

@@ -1,0 +1,111 @@
+// The game's logic runs on fixed 1/60 s steps taken from the clock: the same play on a slow,
+// a normal and a fast screen, and across a pause, ends in the same state at the same time.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "harness/harness.h"
+
+namespace numbolo {
+namespace {
+
+// The centre of the top-most visible node of that name in a state dump.
+std::optional<Point> centreOf(const nlohmann::json& node, const std::string& name) {
+    if (!node.value("visible", false)) return std::nullopt;
+    const auto& children = node["children"];
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto hit = centreOf(*it, name)) return hit;
+    if (node.value("name", "") != name) return std::nullopt;
+    const auto& b = node["bounds"];
+    return Point{b[0].get<float>() + b[2].get<float>() / 2,
+                 b[1].get<float>() + b[3].get<float>() / 2};
+}
+
+// Runs frames until the game's clock reaches ms. Every time below is a whole number of 1/30 s,
+// so that a 30 Hz frame, which runs two steps, lands on it as exactly as a 60 or 144 Hz one.
+void runUntil(Harness& h, double ms, const std::function<void()>& everyFrame = {}) {
+    while (h.app().now() < ms - 1e-6) {
+        h.app().frame();
+        if (everyFrame) everyFrame();
+    }
+}
+
+void tapNode(Harness& h, const std::string& name) {
+    const auto at = centreOf(h.state()["nodes"], name);
+    ASSERT_TRUE(at) << name;
+    h.press(at->x, at->y);
+    h.release(at->x, at->y);
+}
+
+// Title, the game menu, Juggling Balls: its guide, the falling balls, a trampoline dragged
+// along under them. `pauseAt`: the window loses the focus there for 3 s of the clock.
+nlohmann::json play(double frameMs, std::optional<double> pauseAt = std::nullopt) {
+    HarnessOptions options;
+    options.frameMs = frameMs;
+    Harness h(options);
+    auto until = [&](double ms) {
+        if (pauseAt && h.app().now() <= *pauseAt && *pauseAt < ms) {
+            runUntil(h, *pauseAt);
+            h.app().windowFocus(false);
+            const double frozenAt = h.app().now();
+            const long long drawn = h.app().framesDrawn();
+            for (int i = 0; i < int(3000 / frameMs); ++i) h.app().frame();
+            EXPECT_EQ(h.app().now(), frozenAt) << "paused play stands still";
+            EXPECT_EQ(h.app().framesDrawn(), drawn) << "nothing is drawn while paused";
+            h.app().windowFocus(true);
+        }
+        runUntil(h, ms);
+    };
+    until(11000);
+    tapNode(h, "game_de");
+    until(14000);
+    tapNode(h, "card1");
+    until(20000);
+    h.press(590, 430);  // touching the guide ends her dialog and the balls come
+    h.release(590, 430);
+    until(22000);
+    for (int i = 0; i <= 12; ++i) {  // the child drags the trampoline to the left and back
+        const float x = 600 - 400 * float(i <= 6 ? i : 12 - i) / 6;
+        if (i == 0)
+            h.press(x, 715);
+        else
+            h.move(x, 715);
+        until(22000 + 100 * (i + 1));
+    }
+    h.release(600, 715);
+    until(28000);
+    nlohmann::json s = h.state();
+    s["now"] = h.app().now();
+    return s;
+}
+
+TEST(FrameRate, TheSamePlayAt30And60And144FramesASecondEndsInTheSameState) {
+    const nlohmann::json at60 = play(1000.0 / 60);
+    ASSERT_EQ(at60["scene"], "scene10");
+    ASSERT_NEAR(at60["now"].get<double>(), 28000, 1e-6);
+    ASSERT_TRUE(at60["mydata"]["inputAllowed"]) << "the game is on";
+    for (double fps : {30.0, 144.0}) {
+        SCOPED_TRACE(std::to_string(int(fps)) + " frames a second");
+        const nlohmann::json other = play(1000.0 / fps);
+        EXPECT_EQ(other["now"], at60["now"]);
+        EXPECT_EQ(other["scene"], at60["scene"]);
+        EXPECT_EQ(other["sounds"], at60["sounds"]);
+        EXPECT_EQ(other["store"], at60["store"]);
+        EXPECT_EQ(other["mydata"], at60["mydata"]);
+        EXPECT_TRUE(other["nodes"] == at60["nodes"]) << "every node in the same place";
+    }
+}
+
+TEST(FrameRate, LosingTheFocusFreezesPlayAndItGoesOnWhereItStopped) {
+    const nlohmann::json straight = play(1000.0 / 60);
+    // Paused while balls fall: afterwards the game plays on as if no time had passed.
+    const nlohmann::json paused = play(1000.0 / 60, 23500);
+    ASSERT_EQ(paused["scene"], "scene10");
+    EXPECT_EQ(paused["now"], straight["now"]);
+    EXPECT_EQ(paused["sounds"], straight["sounds"]);
+    EXPECT_TRUE(paused["nodes"] == straight["nodes"]) << "every node in the same place";
+}
+
+}  // namespace
+}  // namespace numbolo
