@@ -58,6 +58,7 @@ Scene5::Task Scene5::makeTask(int t, int level, int attempt,
 void Scene5::forgetNodes() {
     line_.forget();
     panel_.reset(), row_.reset(), answerBox_.reset();
+    places_.clear();
     for (NodeRef& t : texts_) t.reset();
     pointTouches_.clear();
 }
@@ -85,8 +86,7 @@ void Scene5::buildPanel() {
 
 void Scene5::boxOnto(int i) {
     NodePtr box = answerBox();
-    NodePtr t = rowText(i);
-    if (box && t) box->x = t->x, box->y = t->y;
+    if (box && size_t(i) < places_.size()) box->x = places_[size_t(i)];
 }
 
 void Scene5::drawTaskList() {
@@ -104,8 +104,10 @@ void Scene5::beginTask() {
     for (int i = 0; i < 5; ++i)
         if (NodePtr t = rowText(i)) setText(t, row[i]), t->isVisible = true;
     if (NodePtr result = rowText(4)) result->isVisible = false;
-    // The box may mark the first number and the result.
-    layoutEquation({lockAll(texts_)}, {place_, 0, 0, 0, place_}, kGap);
+    // The box marks the first number and then the result. Until the result's place opens the
+    // row stands centred without it.
+    places_ = layoutEquation({lockAll(texts_)}, {place_, 0, 0, 0, place_}, kGap);
+    if (NodePtr row = row_.lock()) row->x = (place_ + kGap) / 2;
     if (NodePtr panel = this->panel()) {
         panel->xScale = panel->yScale = 0.01f;
         TweenParams grow;
@@ -141,6 +143,13 @@ bool Scene5::touchPoint(int n, const TouchEvent& e) {
         line_.openingHop(n, [this] {
             openInput();
             boxOnto(4);
+            if (NodePtr row = row_.lock()) {
+                TweenParams centre;
+                centre.duration = kRecentreMs;
+                centre.x = 0;
+                centre.easing = Easing::QuadOut;
+                game_.app.animateTo(row, centre);
+            }
         });
         return true;
     }
