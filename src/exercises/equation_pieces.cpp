@@ -10,7 +10,7 @@ namespace numbolo {
 
 float placeWidth(const std::string& font, float size, float boxWidth, int largest) {
     float widest = 0;
-    for (int n = std::min(largest, 10); n <= largest; ++n)
+    for (int n = 0; n <= largest; ++n)
         widest = std::max(widest, makeText(nullptr, std::to_string(n), 0, 0, font, size)->width);
     return std::max(boxWidth, widest + 0.2f * size);
 }

@@ -55,4 +55,9 @@ InkExtent inkExtent(const Node& node) {
     return e;
 }
 
+float inkCentreX(const Node& node) {
+    const InkExtent e = inkExtent(node);
+    return node.x + (e.left + e.right) / 2;
+}
+
 }  // namespace numbolo

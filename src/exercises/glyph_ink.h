@@ -21,5 +21,7 @@ struct InkExtent {
     float width() const { return right - left; }
 };
 InkExtent inkExtent(const Node& node);
+// The x of the middle of a node's ink, in its parent's units: where a box around it belongs.
+float inkCentreX(const Node& node);
 
 }  // namespace numbolo
