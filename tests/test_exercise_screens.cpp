@@ -12,6 +12,7 @@
 
 #include "core/numberBoard.h"
 #include "exercises/equation_pieces.h"
+#include "exercises/glyph_ink.h"
 #include "exercises/scene4.h"
 #include "exercises/scene5.h"
 #include "exercises/scene6.h"
@@ -29,6 +30,10 @@ int indexIn(const Node& parent, const NodePtr& child) {
 
 void waitFor(Harness& h, const std::function<bool()>& done, int frames = 900) {
     for (int f = 0; f < frames && !done(); ++f) h.frames(1);
+}
+
+void key(Exercise& e, int n) {
+    e.onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
 }
 
 Exercise* exercise(Harness& h, int number) {
@@ -135,20 +140,133 @@ TEST_F(LineLabels, BridgingStepThree) {
     ASSERT_TRUE(h.keepShot("bridging_step3.png"));
 }
 
-// Pieces of different widths stand apart by one gap; columns are shared by the rows and a
-// place that a box marks keeps the box's width.
+// When the two numbers of a step lie too far apart for one screen, the line follows what the
+// child needs: the animal's number with as many numbers towards the other as fit while the
+// child keys, the animal in sight through every jump, and its landing number when it lands.
+struct Follow {
+    Harness& h;
+    NumberLine& line;
+    int jumps = 0, framesOff = 0;
+
+    bool animalInSight() {
+        NodePtr a = line.animal();
+        if (!a) return false;
+        const Bounds b = a->contentBounds();
+        const float mid = (b.xMin + b.xMax) / 2;
+        return mid >= h.md().leftX && mid <= h.md().sW - h.md().leftX;
+    }
+    // Runs frames until done, counting the frames with the animal out of sight.
+    void until(const std::function<bool()>& done) {
+        for (int f = 0; f < 900 && !done(); ++f) {
+            h.frames(1);
+            if (!animalInSight()) ++framesOff;
+        }
+        for (int f = 0; f < 66; ++f) {  // the line's slide ends
+            h.frames(1);
+            if (!animalInSight()) ++framesOff;
+        }
+    }
+    // The animal's number n and the next `count` numbers towards `other` show.
+    void expectShowing(int n, int other, int count) {
+        const int dir = other < n ? -1 : 1;
+        for (int k = 0; k <= count; ++k)
+            EXPECT_TRUE(line.onScreen(n + dir * k)) << "point " << n + dir * k;
+    }
+};
+
+TEST(LineFollows, InverseOperationsEighteenMinusEighteen) {
+    for (auto [w, hgt] : {std::pair{1200, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << hgt);
+        HarnessOptions o;
+        o.seed = 124, o.width = w, o.height = hgt;
+        Harness h(o);
+        h.openExercise(7, 2, 2);
+        auto* s = dynamic_cast<Scene7*>(exercise(h, 7));
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->task().a, 18);
+        ASSERT_EQ(s->task().b, 18);
+        Follow f{h, s->line()};
+        auto open = [&] {
+            return h.md().inputAllowed && s->answerOpen() && !h.game().numberBoard->moving;
+        };
+        const int fit = 9;  // numbers that show beside the animal's at 1200 wide, at least
+        f.until(open);
+        f.framesOff = 0;  // from the hat the rabbit hops into the view
+        f.expectShowing(18, 0, fit);
+        const std::string size = std::to_string(w);
+        ASSERT_TRUE(h.keepShot("inverse_18_18_step1_" + size + ".png"));
+        key(*s, 0);
+        f.until([&] { return s->step() == 2 && open(); });
+        f.expectShowing(0, 18, fit);
+        key(*s, 0);
+        f.until([&] { return s->step() == 3 && open(); });
+        f.expectShowing(0, 18, fit);
+        ASSERT_TRUE(h.keepShot("inverse_18_18_step3_" + size + ".png"));
+        key(*s, 18);
+        f.until([&] {
+            return h.md().numberAttempts == 1 && !s->answerOpen() && s->step() == 3 &&
+                   s->line().onScreen(18);
+        });
+        EXPECT_TRUE(s->line().onScreen(18));
+        EXPECT_EQ(f.framesOff, 0);
+        ASSERT_TRUE(h.keepShot("inverse_18_18_back_" + size + ".png"));
+    }
+}
+
+// Bridging 11 - 6: 11 and 10 while the child keys the first part, 10 and 5 for the second,
+// and 5 for the result.
+TEST(LineFollows, BridgingElevenMinusSix) {
+    HarnessOptions o;
+    o.seed = 53;
+    Harness h(o);
+    h.openExercise(8, 2, 2);
+    auto* s = dynamic_cast<Scene8*>(exercise(h, 8));
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->task().a, 11);
+    ASSERT_EQ(s->task().b, 6);
+    Follow f{h, s->line()};
+    auto open = [&](int step) {
+        return s->step() == step && h.md().inputAllowed && s->answerOpen() &&
+               !h.game().numberBoard->moving;
+    };
+    f.until([&] { return open(1); });
+    f.framesOff = 0;
+    EXPECT_TRUE(s->line().onScreen(11) && s->line().onScreen(10));
+    key(*s, 1);
+    f.until([&] { return open(2); });
+    EXPECT_TRUE(s->line().onScreen(10) && s->line().onScreen(5));
+    ASSERT_TRUE(h.keepShot("bridging_11_6_step2.png"));
+    key(*s, 5);
+    f.until([&] { return open(3); });
+    EXPECT_TRUE(s->line().onScreen(5));
+    EXPECT_EQ(f.framesOff, 0);
+}
+
+// Pieces of different widths stand apart by one gap of ink; columns are shared by the rows,
+// each piece's ink is centred in its column, and a place that a box marks keeps the box's
+// width.
 TEST(EquationLayout, EvenGapsFromMeasuredWidths) {
     NodePtr g = makeGroup();
     auto text = [&](const std::string& t) { return makeText(g, t, 0, 0, "font", 52); };
     const std::vector<NodePtr> r1 = {text("10"), text("-"), text("8"), text("="), text("2")};
-    const std::vector<NodePtr> r2 = {text("2"), text("+"), text("18"), text("="), text("20")};
+    const std::vector<NodePtr> r2 = {text("2"), text("+"), text("17"), text("="), text("20")};
     const float gap = 10, box = 70;
-    layoutEquation({r1, r2}, {box, 0, 0, 0, box}, gap);
-    for (size_t j = 0; j < r1.size(); ++j) EXPECT_FLOAT_EQ(r1[j]->x, r2[j]->x) << "column " << j;
-    auto width = [&](size_t j) { return std::max({r1[j]->width, r2[j]->width, j % 4 ? 0 : box}); };
+    const std::vector<float> centres = layoutEquation({r1, r2}, {box, 0, 0, 0, box}, gap);
+    ASSERT_EQ(centres.size(), 5u);
+    auto ink = [](const NodePtr& n) {
+        const InkExtent e = inkExtent(*n);
+        return std::pair{n->x + e.left, n->x + e.right};
+    };
+    auto width = [&](size_t j) {
+        return std::max({ink(r1[j]).second - ink(r1[j]).first, ink(r2[j]).second - ink(r2[j]).first,
+                         j % 4 ? 0 : box});
+    };
+    for (size_t j = 0; j < r1.size(); ++j)
+        for (const auto& row : {r1, r2})
+            EXPECT_NEAR((ink(row[j]).first + ink(row[j]).second) / 2, centres[j], 1e-3) << j;
     for (size_t j = 0; j + 1 < r1.size(); ++j)
-        EXPECT_NEAR(r1[j + 1]->x - r1[j]->x, (width(j) + width(j + 1)) / 2 + gap, 1e-3);
-    EXPECT_NEAR(r1.front()->x - width(0) / 2, -(r1.back()->x + width(4) / 2), 1e-3);  // centred
+        EXPECT_NEAR(centres[j + 1] - centres[j], (width(j) + width(j + 1)) / 2 + gap, 1e-3);
+    EXPECT_NEAR(centres.front() - width(0) / 2, -(centres.back() + width(4) / 2), 1e-3);
     EXPECT_GE(placeWidth("font", 52, 10, 20), text("20")->width);
 }
 

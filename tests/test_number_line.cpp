@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/numberBoard.h"
+#include "exercises/glyph_ink.h"
 #include "exercises/scene5.h"
 #include "exercises/scene7.h"
 #include "exercises/scene8.h"
@@ -171,7 +172,7 @@ TEST_F(NumberLinePlay, OneAttemptWithWrongTaps) {
     const Point land = s->line().landingPoint(k.a);
     EXPECT_FLOAT_EQ(frog->x, land.x);
     EXPECT_FLOAT_EQ(frog->y, land.y);
-    EXPECT_FLOAT_EQ(s->answerBox()->x, s->rowText(4)->x);
+    EXPECT_NEAR(s->answerBox()->x, inkCentreX(*s->rowText(4)), 1e-3);
 
     // A second tap on the start point is wrong too; the frog stays.
     tapPoint(k.a);
@@ -396,7 +397,7 @@ TEST_F(InversePlay, ScriptedPlayerThroughLevelThree) {
         expectShows(k.r, k.a);
         waitForInput();
         EXPECT_EQ(s->step(), 2);
-        EXPECT_FLOAT_EQ(s->answerBox()->x, s->text(Scene7::kFirst2)->x);
+        EXPECT_NEAR(s->answerBox()->x, inkCentreX(*s->text(Scene7::kFirst2)), 1e-3);
         const float x = rabbit->x;
         key(k.r);  // step 2: the same number, the rabbit turns round on the spot
         EXPECT_EQ(s->step(), 3);

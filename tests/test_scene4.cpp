@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/numberBoard.h"
+#include "exercises/glyph_ink.h"
 #include "exercises/scene4.h"
 #include "harness/harness.h"
 
@@ -139,8 +140,8 @@ TEST_F(BreakingUpPlay, LevelOneByAScriptedPlayer) {
         EXPECT_EQ(s->equationText(1)->text.text, "+");
         EXPECT_EQ(s->equationText(2)->text.text, std::to_string(p.right));
         EXPECT_TRUE(s->equationText(0)->isVisible);
-        EXPECT_FALSE(s->equationText(4)->isVisible);                // the blank is the total
-        EXPECT_FLOAT_EQ(s->answerBox()->x, s->equationText(4)->x);  // on the total
+        EXPECT_FALSE(s->equationText(4)->isVisible);  // the blank is the total
+        EXPECT_NEAR(s->answerBox()->x, inkCentreX(*s->equationText(4)), 1e-3);  // on the total
         EXPECT_FLOAT_EQ(s->holder()->alpha, 1);
         // Effects keep quiet while the guide speaks her instruction on the first visit.
         EXPECT_EQ(plays("shaking"), round - 1);
@@ -201,7 +202,7 @@ TEST_P(BreakingUpHalf, AsksTheHiddenPart) {
     EXPECT_FALSE(s->equationText(0)->isVisible);
     EXPECT_TRUE(s->equationText(2)->isVisible);
     EXPECT_TRUE(s->equationText(4)->isVisible);
-    EXPECT_FLOAT_EQ(s->answerBox()->x, s->equationText(0)->x);  // on the hidden part
+    EXPECT_NEAR(s->answerBox()->x, inkCentreX(*s->equationText(0)), 1e-3);  // on the hidden part
     // The lid covers the left stars and none of the right ones.
     const Bounds cover = lid->children().front()->contentBounds();
     for (int i = 1; i <= s->parts().left; ++i) {

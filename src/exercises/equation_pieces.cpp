@@ -3,36 +3,43 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exercises/glyph_ink.h"
 #include "platform/level_loader.h"
 
 namespace numbolo {
 
 float placeWidth(const std::string& font, float size, float boxWidth, int largest) {
     float widest = 0;
-    for (int n = std::min(largest, 10); n <= largest; ++n)
+    for (int n = 0; n <= largest; ++n)
         widest = std::max(widest, makeText(nullptr, std::to_string(n), 0, 0, font, size)->width);
     return std::max(boxWidth, widest + 0.2f * size);
 }
 
-void layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
-                    const std::vector<float>& columnMin, float gap) {
+std::vector<float> layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
+                                  const std::vector<float>& columnMin, float gap) {
     std::vector<float> columns(columnMin);
     for (const auto& row : rows) {
         if (row.size() > columns.size()) columns.resize(row.size(), 0.f);
         for (size_t j = 0; j < row.size(); ++j)
-            if (row[j])
-                columns[j] = std::max(columns[j], row[j]->width * std::fabs(row[j]->xScale));
+            if (row[j]) columns[j] = std::max(columns[j], inkExtent(*row[j]).width());
     }
     float total = 0;
     for (float w : columns) total += w;
     total += gap * float(std::max<size_t>(columns.size(), 1) - 1);
-    for (const auto& row : rows) {
-        float left = -total / 2;
-        for (size_t j = 0; j < columns.size(); ++j) {
-            if (j < row.size() && row[j]) row[j]->x = left + columns[j] / 2;
-            left += columns[j] + gap;
-        }
+    std::vector<float> centres;
+    float left = -total / 2;
+    for (float w : columns) {
+        centres.push_back(left + w / 2);
+        left += w + gap;
     }
+    // Each piece's ink sits in the middle of its column.
+    for (const auto& row : rows)
+        for (size_t j = 0; j < row.size(); ++j)
+            if (row[j]) {
+                const InkExtent e = inkExtent(*row[j]);
+                row[j]->x = centres[j] - (e.left + e.right) / 2;
+            }
+    return centres;
 }
 
 NodePtr makeAnswerBox(const NodePtr& parent, float x, float y, float w, float h) {

@@ -23,13 +23,15 @@ NodePtr makeBlackText(const NodePtr& parent, const std::string& text, float x, f
 // with the answer, so its size gives nothing away.
 float placeWidth(const std::string& font, float size, float boxWidth, int largest);
 
-// Lays out the rows of an equation from the measured widths of their texts, so one- and
-// two-digit numbers stand apart by the same gap. Column j of every row is as wide as its
-// widest text, or `columnMin[j]` when that is more (a place that a box marks); the columns are
-// shared by all rows, so signs stay in line. Each row is centred on x 0 of its group. A null
+// Lays out the rows of an equation from the measured ink of their pieces, so that one- and
+// two-digit numbers, signs and boxes stand the same gap apart to the eye. Column j of every
+// row is as wide as its widest ink, or `columnMin[j]` when that is more (a place that a box
+// or frame marks); the columns are shared by all rows, so signs stay in line, and each piece's
+// ink is centred in its column. The columns are centred on x 0 of the rows' group. A null
 // entry leaves its column to the others. Hidden texts count with the width they will show.
-void layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
-                    const std::vector<float>& columnMin, float gap);
+// Returns the columns' centres, where the boxes and frames of the places belong.
+std::vector<float> layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
+                                  const std::vector<float>& columnMin, float gap);
 
 // The texts behind weak references, for layoutEquation.
 template <class Refs>

@@ -39,6 +39,20 @@ void NumberLine::forget() {
     angle_ = 0;
 }
 
+// The long line rises over the bench when the board is up: a light plate under each label
+// keeps the number readable against the bench's stars.
+void NumberLine::underlay(const NodePtr& label) {
+    Node* layer = label->parent();
+    if (!layer) return;
+    const auto& siblings = layer->children();
+    const size_t at = size_t(std::find(siblings.begin(), siblings.end(), label) - siblings.begin());
+    NodePtr plate = makeRect(nullptr, label->x, label->y, std::max(label->width, 24.f) + 18,
+                             0.8f * label->height, 12);
+    plate->shape.fill = Color::rgb255(255, 248, 230);
+    plate->alpha = 0.9f;
+    layer->insertAt(at, plate);
+}
+
 void NumberLine::layout(LevelLoader& loader, LevelRecord& level, const NodePtr& view) {
     forget();
     view_ = view;
@@ -78,8 +92,10 @@ void NumberLine::layout(LevelLoader& loader, LevelRecord& level, const NodePtr& 
         d.textProps.size = 40;
         LevelObjectPtr label = loader.addLevelObject(level, "number_line", d);
         labels_.push_back(label ? NodeRef(label->view) : NodeRef());
-        if (label && label->view)
+        if (label && label->view) {
             labelsBottom_ = std::max(labelsBottom_, label->view->y + drawnHeight(*label->view) / 2);
+            if (longLine) underlay(label->view);
+        }
 
         NodePtr p = nodeOf(level, "number_line", "p" + std::to_string(n));
         if (p) {

@@ -107,6 +107,8 @@ class NumberLine {
     const NumberLineValues& values() const { return values_; }
 
   private:
+    // A light plate under a label of the long line, in the label's layer.
+    void underlay(const NodePtr& label);
     struct Arc {
         float startX = 0, startY = 0, w = 0, h = 0, s = 0, e = 180;
         float centreX = 0, centreY = 0, rx = 0, ry = 0;

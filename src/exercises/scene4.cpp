@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/numberBoard.h"
@@ -151,12 +152,15 @@ void Scene4::writeEquation() {
             t->isVisible = true;
         }
     if (NodePtr op = texts_[kOperator].lock()) setText(op, "+");
-    // The box marks the first part or the total; both places keep its width.
-    layoutEquation({lockAll(texts_)}, {place_, 0, 0, 0, place_}, kGap);
+    // The box marks the blank for the whole attempt: only its place takes the box's width,
+    // which holds any number the blank may be (the first part is at most 9).
     const int blank = asksTotal() ? kTotal : kFirst;
-    NodePtr blankText = texts_[size_t(blank)].lock();
-    if (blankText) blankText->isVisible = false;
-    if (NodePtr box = answerBox_.lock(); box && blankText) box->x = blankText->x;
+    place_ = placeWidth(md_.fontName, kFontSize, 1.4f * kStep, asksTotal() ? kLimit : kLimit - 1);
+    std::vector<float> places(5, 0.f);
+    places[size_t(blank)] = place_;
+    const std::vector<float> centres = layoutEquation({lockAll(texts_)}, places, kGap);
+    if (NodePtr blankText = texts_[size_t(blank)].lock()) blankText->isVisible = false;
+    if (NodePtr box = answerBox_.lock()) box->x = centres[size_t(blank)], box->width = place_;
 
     NodePtr holder = holder_.lock();
     if (!holder) return;

@@ -25,7 +25,7 @@ class Scene4 : public Exercise {
     static constexpr int kAwardMs = 2500;
     static constexpr float kFontSize = 82;
     static constexpr float kStep = 0.6f * kFontSize;  // the equation's column step
-    static constexpr float kGap = 0.15f * kFontSize;  // between the pieces of the equation
+    static constexpr float kGap = 0.3f * kFontSize;   // between the pieces of the equation
 
     explicit Scene4(Game& game);
 

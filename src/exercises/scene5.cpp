@@ -58,6 +58,7 @@ Scene5::Task Scene5::makeTask(int t, int level, int attempt,
 void Scene5::forgetNodes() {
     line_.forget();
     panel_.reset(), row_.reset(), answerBox_.reset();
+    places_.clear();
     for (NodeRef& t : texts_) t.reset();
     pointTouches_.clear();
 }
@@ -80,13 +81,31 @@ void Scene5::buildPanel() {
             makeBlackText(row, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
 
     panel_ = panel, row_ = row, answerBox_ = box;
-    boxOnto(0);
 }
 
-void Scene5::boxOnto(int i) {
-    NodePtr box = answerBox();
-    NodePtr t = rowText(i);
-    if (box && t) box->x = t->x, box->y = t->y;
+// Until the frog stands on the first number the box marks that number and the result's place
+// is not laid out; then the box marks the result, and the row opens out to take its place,
+// each piece sliding over in ms.
+void Scene5::layoutRow(bool resultOpen, int ms) {
+    std::vector<NodePtr> pieces = lockAll(texts_);
+    if (!resultOpen) pieces.pop_back();
+    std::vector<float> from;
+    for (const NodePtr& p : pieces) from.push_back(p ? p->x : 0);
+    const std::vector<float> widths =
+        resultOpen ? std::vector<float>{0, 0, 0, 0, place_} : std::vector<float>{place_, 0, 0, 0};
+    places_ = layoutEquation({pieces}, widths, kGap);
+    if (NodePtr box = answerBox()) box->x = places_[resultOpen ? 4 : 0];
+    if (ms == 0) return;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        NodePtr p = pieces[i];
+        if (!p || !p->isVisible) continue;
+        TweenParams slide;
+        slide.duration = ms;
+        slide.x = p->x;
+        slide.easing = Easing::QuadOut;
+        p->x = from[i];
+        game_.app.animateTo(p, slide);
+    }
 }
 
 void Scene5::drawTaskList() {
@@ -104,8 +123,7 @@ void Scene5::beginTask() {
     for (int i = 0; i < 5; ++i)
         if (NodePtr t = rowText(i)) setText(t, row[i]), t->isVisible = true;
     if (NodePtr result = rowText(4)) result->isVisible = false;
-    // The box may mark the first number and the result.
-    layoutEquation({lockAll(texts_)}, {place_, 0, 0, 0, place_}, kGap);
+    layoutRow(false, 0);
     if (NodePtr panel = this->panel()) {
         panel->xScale = panel->yScale = 0.01f;
         TweenParams grow;
@@ -114,7 +132,6 @@ void Scene5::beginTask() {
         game_.app.animateTo(panel, grow);
         panel->isVisible = true;
     }
-    boxOnto(0);
 
     openInput();
     detachPoints();
@@ -140,7 +157,7 @@ bool Scene5::touchPoint(int n, const TouchEvent& e) {
         answerOpen_ = false;
         line_.openingHop(n, [this] {
             openInput();
-            boxOnto(4);
+            layoutRow(true, kRecentreMs);
         });
         return true;
     }

@@ -20,7 +20,8 @@ class Scene5 : public Exercise {
     static constexpr int kAwardMs = 2500;
     static constexpr float kTextSize = 82;
     static constexpr float kTextStep = 0.8f * kTextSize;
-    static constexpr float kGap = 0.2f * kTextSize;  // between the pieces of the equation
+    static constexpr float kGap = 0.3f * kTextSize;  // between the pieces of the equation
+    static constexpr int kRecentreMs = 500;  // the row's slide when the result's place opens
 
     explicit Scene5(Game& game);
 
@@ -52,7 +53,7 @@ class Scene5 : public Exercise {
 
   private:
     void buildPanel();
-    void boxOnto(int i);
+    void layoutRow(bool resultOpen, int ms);
     bool touchPoint(int n, const TouchEvent& e);
     void detachPoints();
 
@@ -60,7 +61,8 @@ class Scene5 : public Exercise {
     Task task_;
     NodeRef panel_, row_, answerBox_;
     std::array<NodeRef, 5> texts_;
-    float place_ = kTextSize;  // the width of the places the box marks
+    float place_ = kTextSize;    // the width of the places the box marks
+    std::vector<float> places_;  // the row's column centres
     std::vector<std::pair<NodeRef, ListenerId>> pointTouches_;
 };
 

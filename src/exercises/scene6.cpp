@@ -75,6 +75,7 @@ void Scene6::forgetNodes() {
     panel_.reset(), upperRow_.reset(), lowerRow_.reset(), answerBox_.reset();
     for (NodeRef& t : upper_) t.reset();
     for (NodeRef& t : lower_) t.reset();
+    for (NodeRef& a : arrows_) a.reset();
     pathListener_.reset();
     sum_ = 1;
     addends_ = {};
@@ -150,7 +151,8 @@ void Scene6::buildPanel() {
     upper_[kPlus] = blackText(upper, "+", s, 0, font);
     upper_[kB] = blackText(upper, "", 2 * s, 0, font);
     upper_[kEquals] = blackText(upper, "=", 4.3f * s, 35, font);
-    NodePtr box = makeAnswerBox(upper, 5.3f * s, 35, kFontSize, s);
+    place_ = placeWidth(font, kFontSize, kFontSize, 20);
+    NodePtr box = makeAnswerBox(upper, 5.3f * s, 35, place_, s);
     answerBox_ = box;
     upper_[kSum] = blackText(upper, "", 5.3f * s, 35, font);
 
@@ -169,16 +171,34 @@ void Scene6::buildPanel() {
     };
     placeArrow(arrow1, upper, 2 * s + 50, 15, 35);
     placeArrow(arrow2, lower, 2 * s + 50, -15, -35);
+    if (arrow1 && arrow1->view) arrows_[0] = arrow1->view;
+    if (arrow2 && arrow2->view) arrows_[1] = arrow2->view;
 
-    const float width = upper->contentBounds().width();
-    upper->x -= 0.45f * width;
+    // The guide hovers at her home over the left of the display's light face, her wings
+    // reaching about 80 right of her x; the rows are centred on the face's part right of her,
+    // and laid out anew for every task (layoutPanel).
+    constexpr float kFaceHalf = 215, kGuideReach = 90;
+    const float clear = std::max(-kFaceHalf, values().guideX + kGuideReach - group->x);
+    upper->x = lower->x = (clear + kFaceHalf) / 2;
     upper->y -= displayH / 10;
-    lower->x = upper->x;
     lower->y += displayH / 10;
     upperRow_ = upper, lowerRow_ = lower;
+    layoutPanel();
 
     layer->view->insert(group);
     panel_ = group;
+}
+
+// Columns a, "+", b and the arrows are shared by the two rows; "=" and the sum follow on the
+// upper row, between the rows in height, and the box keeps the width of any sum.
+void Scene6::layoutPanel() {
+    const std::vector<NodePtr> up = lockAll(upper_), down = lockAll(lower_);
+    const NodePtr arrow1 = arrows_[0].lock(), arrow2 = arrows_[1].lock();
+    const std::vector<float> places =
+        layoutEquation({{up[kA], up[kPlus], up[kB], arrow1, up[kEquals], up[kSum]},
+                        {down[0], down[1], down[2], arrow2}},
+                       {0, 0, 0, 0, 0, place_}, kGap);
+    if (NodePtr box = answerBox()) box->x = places[5];
 }
 
 void Scene6::fadeTo(const NodePtr& node, float alpha, int ms) {
@@ -214,6 +234,7 @@ void Scene6::beginTask() {
     if (NodePtr t = upper_[kSum].lock()) t->isVisible = false;
     write(lower_[0], std::to_string(addends_.b));
     write(lower_[2], std::to_string(addends_.a));
+    layoutPanel();
 
     writePodium(kPodiums + 1, addends_);
     RandomSource& random = game_.app.random;

@@ -25,6 +25,7 @@ class Scene6 : public Exercise {
     static constexpr int kAwardMs = 2500;
     static constexpr float kFontSize = 52;
     static constexpr float kStep = 0.8f * kFontSize;
+    static constexpr float kGap = 0.25f * kFontSize;  // between the pieces of a row
 
     explicit Scene6(Game& game);
 
@@ -84,6 +85,7 @@ class Scene6 : public Exercise {
 
     void makePodiumTexts();
     void buildPanel();
+    void layoutPanel();
     void writePodium(int k, const Addends& shown);
     void fadeTo(const NodePtr& node, float alpha, int ms);
     bool touchPodium(int k, const TouchEvent& e);
@@ -97,6 +99,8 @@ class Scene6 : public Exercise {
     NodeRef panel_, upperRow_, lowerRow_, answerBox_;
     std::array<NodeRef, 5> upper_;
     std::array<NodeRef, 3> lower_;
+    std::array<NodeRef, 2> arrows_;  // from the upper and the lower row to "=" and the sum
+    float place_ = kFontSize;        // the width of the sum's place
     float lionHomeX_ = 160, lionHomeY_ = 440;
     float panelShownY_ = 108, panelHiddenY_ = -168;
     int sum_ = 1;

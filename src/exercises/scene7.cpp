@@ -57,6 +57,7 @@ void Scene7::forgetNodes() {
     line_.forget();
     panel_.reset(), answerBox_.reset();
     for (NodeRef& t : texts_) t.reset();
+    places_.clear();
     step_ = 1;
 }
 
@@ -94,7 +95,9 @@ void Scene7::buildPanel() {
 void Scene7::boxOnto(int i) {
     NodePtr box = answerBox();
     NodePtr t = text(i);
-    if (box && t) box->x = t->x, box->y = t->y;
+    if (!box || !t) return;
+    box->x = size_t(i % 5) < places_.size() ? places_[size_t(i % 5)] : t->x;
+    box->y = t->y;
 }
 
 void Scene7::show(int i) {
@@ -125,11 +128,11 @@ void Scene7::beginTask() {
         if (NodePtr t = text(i)) t->isVisible = false;
     // The framed places (the results and line 2's first number) keep the box's width.
     const std::vector<NodePtr> all = lockAll(texts_);
-    layoutEquation({{all.begin(), all.begin() + 5}, {all.begin() + 5, all.end()}},
-                   {place_, 0, 0, 0, place_}, kGap);
+    places_ = layoutEquation({{all.begin(), all.begin() + 5}, {all.begin() + 5, all.end()}},
+                             {place_, 0, 0, 0, place_}, kGap);
     size_t f = 0;
     for (int i : {kResult1, kFirst2, kResult2})
-        if (NodePtr frame = frames_[f++].lock(), t = text(i); frame && t) frame->x = t->x;
+        if (NodePtr frame = frames_[f++].lock()) frame->x = places_[size_t(i % 5)];
     if (NodePtr panel = this->panel()) {
         panel->xScale = panel->yScale = 0.01f;
         TweenParams grow;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exercises/exercise.h"
 #include "exercises/number_line.h"
@@ -71,6 +72,7 @@ class Scene7 : public Exercise {
     std::array<NodeRef, 10> texts_;
     std::array<NodeRef, 3> frames_;  // around line 1's result, line 2's first number and result
     float place_ = kTextSize;        // the width of the framed places
+    std::vector<float> places_;      // the column centres, shared by both lines
 };
 
 }  // namespace numbolo

@@ -67,6 +67,7 @@ void Scene8::forgetNodes() {
     for (NodeRef& t : line2_) t.reset();
     for (NodeRef& f : frames_) f.reset();
     arrows_.clear();
+    places2_.clear();
     step_ = 1;
 }
 
@@ -118,22 +119,24 @@ void Scene8::buildPanel() {
 // Lays both lines out from their texts' widths; the frames follow their places and the arrows
 // fork from b down to the two parts.
 void Scene8::layoutLines() {
-    layoutEquation({lockAll(line1_)}, {0, 0, 0, 0, place_}, kGap);
-    layoutEquation({lockAll(line2_)}, {0, 0, place_, 0, place_, 0, place_}, kGap);
-    const NodePtr framed[4] = {text(1, 4), text(2, kFirst), text(2, kSecond), text(2, kTarget2)};
+    const std::vector<float> line1 = layoutEquation({lockAll(line1_)}, {0, 0, 0, 0, place_}, kGap);
+    places2_ = layoutEquation({lockAll(line2_)}, {0, 0, place_, 0, place_, 0, place_}, kGap);
+    const float framed[4] = {line1[4], places2_[kFirst], places2_[kSecond], places2_[kTarget2]};
     for (size_t i = 0; i < 4; ++i)
-        if (NodePtr frame = frames_[i].lock(); frame && framed[i]) frame->x = framed[i]->x;
+        if (NodePtr frame = frames_[i].lock()) frame->x = framed[i];
     NodePtr b = text(1, 2);
     const float dx[2] = {20, -20};
     for (size_t i = 0; i < arrows_.size() && b; ++i)
-        if (NodePtr arrow = arrows_[i].lock()) arrow->x = b->x + dx[i], arrow->y = b->y + 40;
+        if (NodePtr arrow = arrows_[i].lock()) arrow->x = line1[2] + dx[i], arrow->y = b->y + 40;
     boxOnto(kFirst);
 }
 
 void Scene8::boxOnto(int i) {
     NodePtr box = answerBox();
     NodePtr t = line2_[size_t(i)].lock();
-    if (box && t) box->x = t->x, box->y = t->y;
+    if (!box || !t) return;
+    box->x = size_t(i) < places2_.size() ? places2_[size_t(i)] : t->x;
+    box->y = t->y;
 }
 
 void Scene8::show(int lineNo, int i) {

@@ -77,7 +77,8 @@ class Scene8 : public Exercise {
     std::array<NodeRef, 7> line2_;
     std::array<NodeRef, 4> frames_;  // around line 1's T and line 2's parts and T
     std::vector<NodeRef> arrows_;
-    float place_ = kTextSize;  // the width of the framed places
+    float place_ = kTextSize;     // the width of the framed places
+    std::vector<float> places2_;  // line 2's column centres
 };
 
 }  // namespace numbolo
