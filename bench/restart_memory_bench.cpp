@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "games/minigame.h"
+#include "games/mini_game.h"
 #include "harness/harness.h"
 
 using namespace numbolo;
@@ -42,7 +42,7 @@ int main() {
         h.md().whichMenu = "menu2";
         h.app().scenes->switchScene(name);
         untilShown(h, name);
-        h.game().numberBoard->touchVarod();  // the first visit's dialog
+        h.game().guide->touchVarod();  // the first visit's dialog
         h.waitMs(3000);
         auto* game = dynamic_cast<MiniGame*>(h.app().scenes->scene(name));
         long first = 0, restarted = 0;

@@ -36,10 +36,10 @@ void startUp(Game& game, std::optional<uint64_t> fixedSeed) {
     md.setAutoStoreReference();  // also applies the language rule to a player without one
     md.fontName = MyData::fontFor(md.lang);
     app.audio->holdChannels(2);
-    game.numberBoard = std::make_unique<NumberBoard>(game);
+    game.guide = std::make_unique<Guide>(game);
     // The back key reaches the guide through the app-wide channel.
     app.events.addAppListener(kTouchVarodEvent, [&game](const AppEvent&) {
-        if (game.numberBoard) game.numberBoard->touchVarod();
+        if (game.guide) game.guide->touchVarod();
     });
     app.scenes->switchScene("sceneSplash");
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/mydata.h"
-#include "core/numberBoard.h"
+#include "core/guide.h"
 #include "core/progress.h"
 #include "platform/app.h"
 #include "platform/level_loader.h"
@@ -28,7 +28,7 @@ struct Game {
     LevelLoader loader{app};
     PhotoPicker photos{app};
     // The guide; made by start-up once the language is known, so her voices load in it.
-    std::unique_ptr<NumberBoard> numberBoard;
+    std::unique_ptr<Guide> guide;
 
   private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the app's hooks

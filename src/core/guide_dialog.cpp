@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/numberBoard.h"
+#include "core/guide.h"
 
 namespace numbolo {
 
@@ -52,12 +52,12 @@ bool isExercise(int scene) {
 
 }  // namespace
 
-float NumberBoard::guideHeight() const {
+float Guide::guideHeight() const {
     NodePtr g = guide_.group.lock();
     return g ? unscaledHeight(*g) * g->yScale : 0.f;
 }
 
-void NumberBoard::displayButterfly(const NodePtr& group, float x, float y) {
+void Guide::displayButterfly(const NodePtr& group, float x, float y) {
     guideBusy = false;
     // An award that never showed belongs to the screen that earned it.
     awardPending = false;
@@ -111,11 +111,11 @@ void NumberBoard::displayButterfly(const NodePtr& group, float x, float y) {
     group->insert(guide);
 }
 
-void NumberBoard::isVisibleButterfly(bool flag) {
+void Guide::isVisibleButterfly(bool flag) {
     if (NodePtr g = guide_.group.lock()) g->isVisible = flag;
 }
 
-void NumberBoard::subscribe(const NodeRef& ref, Slot& slot) {
+void Guide::subscribe(const NodeRef& ref, Slot& slot) {
     NodePtr node = ref.lock();
     if (!node || slot.listener) return;
     std::weak_ptr<const char> alive = life_;
@@ -129,25 +129,25 @@ void NumberBoard::subscribe(const NodeRef& ref, Slot& slot) {
     });
 }
 
-void NumberBoard::unsubscribe(const NodeRef& ref, Slot& slot) {
+void Guide::unsubscribe(const NodeRef& ref, Slot& slot) {
     if (!slot.listener) return;
     if (NodePtr node = ref.lock()) node->removeTouchListener(*slot.listener);
     slot.listener.reset();
 }
 
-void NumberBoard::addListenerButty() {
+void Guide::addListenerButty() {
     subscribe(guide_.backBubble, backSlot_);
     subscribe(guide_.questionBubble, questionSlot_);
     subscribe(guide_.group, guideSlot_);
 }
 
-void NumberBoard::removeListenerButterfly() {
+void Guide::removeListenerButterfly() {
     unsubscribe(guide_.backBubble, backSlot_);
     unsubscribe(guide_.questionBubble, questionSlot_);
     unsubscribe(guide_.group, guideSlot_);
 }
 
-void NumberBoard::addListenerButterfly() {
+void Guide::addListenerButterfly() {
     isVisibleButterfly(true);
     addListenerButty();
     for (const NodeRef& ref : {guide_.wingLeft, guide_.wingRight}) {
@@ -164,7 +164,7 @@ void NumberBoard::addListenerButterfly() {
     }
 }
 
-void NumberBoard::sendGuideTouch() {
+void Guide::sendGuideTouch() {
     NodePtr g = guide_.group.lock();
     if (!g) return;
     TouchEvent e;
@@ -174,7 +174,7 @@ void NumberBoard::sendGuideTouch() {
     AppEvents::sendEvent(g, e);
 }
 
-void NumberBoard::touchVarod() {
+void Guide::touchVarod() {
     if (app_.scenes->sceneNameOf(SceneSlot::Overlay) == "scene_score") {
         md_.activeScene = true;  // closing: a second back key in this frame reaches nothing
         app_.scenes->closeOverlay(SceneEffect::ZoomSwap, 800);
@@ -187,7 +187,7 @@ void NumberBoard::touchVarod() {
     if (atCentre || atHome) sendGuideTouch();
 }
 
-bool NumberBoard::butterflyTouch(const TouchEvent& e) {
+bool Guide::butterflyTouch(const TouchEvent& e) {
     if (e.phase != TouchPhase::Began || guideBusy) return true;
     NodePtr g = guide_.group.lock();
     if (!g) return true;
@@ -198,17 +198,17 @@ bool NumberBoard::butterflyTouch(const TouchEvent& e) {
     return true;
 }
 
-void NumberBoard::releaseTouches(const TouchEvent& e) {
+void Guide::releaseTouches(const TouchEvent& e) {
     app_.events.releaseCapture(e.id);
     if (e.id != 0) app_.events.releaseCapture(0);
 }
 
-void NumberBoard::setGatesForDialog() {
+void Guide::setGatesForDialog() {
     md_.inputAllowed = false;
     md_.buttyOnScreen = true;
 }
 
-void NumberBoard::openDialog(const TouchEvent& e) {
+void Guide::openDialog(const TouchEvent& e) {
     guideBusy = true;
     releaseTouches(e);
     if (!app_.audio->isPlaying(kVoiceChannel)) playEffect("slideSound");
@@ -244,7 +244,7 @@ void NumberBoard::openDialog(const TouchEvent& e) {
     }
 }
 
-void NumberBoard::showBubbles() {
+void Guide::showBubbles() {
     NodePtr g = guide_.group.lock();
     if (!g) return;
     const float yb = g->y - guideHeight() / 2 - kBubbleRise;
@@ -287,7 +287,7 @@ void NumberBoard::showBubbles() {
     });
 }
 
-void NumberBoard::buildAwardBubble(float x, float y) {
+void Guide::buildAwardBubble(float x, float y) {
     NodePtr view = guide_.view.lock();
     if (!view) return;
     const int level = md_.data->exercise(md_.scene).level;
@@ -308,7 +308,7 @@ void NumberBoard::buildAwardBubble(float x, float y) {
     guide_.awardPulseIcon = pulseIcon;
 }
 
-void NumberBoard::closeDialog(const TouchEvent& e) {
+void Guide::closeDialog(const TouchEvent& e) {
     guideBusy = true;
     releaseTouches(e);
     if (!app_.audio->isPlaying(kVoiceChannel)) playEffect("slideSound");
@@ -365,7 +365,7 @@ void NumberBoard::closeDialog(const TouchEvent& e) {
     });
 }
 
-void NumberBoard::questionAction(const TouchEvent& e) {
+void Guide::questionAction(const TouchEvent& e) {
     if (e.phase != TouchPhase::Began || guideBusy) return;
     NodePtr bubble = guide_.questionBubble.lock();
     if (!bubble) return;
@@ -384,7 +384,7 @@ void NumberBoard::questionAction(const TouchEvent& e) {
                     }));
 }
 
-void NumberBoard::backAction(const TouchEvent& e) {
+void Guide::backAction(const TouchEvent& e) {
     if (e.phase != TouchPhase::Began) return;
     NodePtr bubble = guide_.backBubble.lock();
     if (!bubble) return;

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/numberBoard.h"
+#include "core/guide.h"
 
 namespace numbolo {
 
@@ -15,7 +15,7 @@ constexpr const char* kSpotColours[] = {"yellow", "green", "blue", "pink"};
 
 }  // namespace
 
-void NumberBoard::displaySpots(const NodePtr& group) {
+void Guide::displaySpots(const NodePtr& group) {
     spots_ = SpotNodes{};
     auto spot = [&](const std::string& frame) {
         NodePtr s = frameImage(group, frame, kSpotSize, kSpotSize);
@@ -43,7 +43,7 @@ void NumberBoard::displaySpots(const NodePtr& group) {
     }
 }
 
-void NumberBoard::showSpots(std::string_view flag) {
+void Guide::showSpots(std::string_view flag) {
     const bool chime = flag == "y";
     for (int i = 1; i <= md_.maxNumberAttempts && i <= kSpotSlots; ++i) {
         const bool lit = i <= md_.numberAttempts;
@@ -54,7 +54,7 @@ void NumberBoard::showSpots(std::string_view flag) {
     }
 }
 
-void NumberBoard::showRedSpots() {
+void Guide::showRedSpots() {
     md_.inputAllowed = false;
     playEffect("errorSound");
     app_.services.vibrateDevice();
@@ -76,7 +76,7 @@ void NumberBoard::showRedSpots() {
                     }));
 }
 
-void NumberBoard::levelCompleted() {
+void Guide::levelCompleted() {
     if (!md_.data || md_.scene < 1 || md_.scene > md_.maxNumberScenes) return;
     ExerciseProgress& e = md_.data->exercise(md_.scene);
     if (e.level <= 3) e.level = e.level + 1;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/numberBoard.h"
+#include "core/guide.h"
 
 namespace numbolo {
 
@@ -12,8 +12,8 @@ Exercise::Exercise(Game& game, ExerciseValues values)
 
 Exercise::~Exercise() = default;
 
-NumberBoard& Exercise::board() {
-    return *game_.numberBoard;
+Guide& Exercise::board() {
+    return *game_.guide;
 }
 
 int Exercise::storedLevel() const {
@@ -51,9 +51,9 @@ void Exercise::create(const SceneEvent&) {
     const auto addBoard = [this] {
         view->insert(board().displayNumboard([this](const ButtonEvent& e) { onNumberKey(e); }));
     };
-    if (values_.numberBoard && !values_.boardOverGuide) addBoard();
+    if (values_.usesNumberBoard && !values_.boardOverGuide) addBoard();
     board().displayButterfly(view, values_.guideX, 0);
-    if (values_.numberBoard && values_.boardOverGuide) addBoard();
+    if (values_.usesNumberBoard && values_.boardOverGuide) addBoard();
     md_.buttyOnScreen = false;
 
     for (const auto& [key, file] : values_.sounds) soundTable_[key].handle = md_.newSound(file);
@@ -67,7 +67,7 @@ void Exercise::show(const SceneEvent& event) {
     board().playIntro(scenes.sceneNameOf(SceneSlot::Current));
     startAttempt();
     md_.backScene = "sceneMenu";
-    if (values_.numberBoard) board().moving = false;
+    if (values_.usesNumberBoard) board().moving = false;
     board().addListenerButterfly();
     subscribeHandlers();
     md_.activeScene = false;
@@ -76,7 +76,7 @@ void Exercise::show(const SceneEvent& event) {
 void Exercise::startAttempt() {
     md_.inputAllowed = false;
     answerOpen_ = false;
-    if (values_.numberBoard) board().moving = false;
+    if (values_.usesNumberBoard) board().moving = false;
     md_.numberAttempts += 1;
     if (md_.numberAttempts > md_.maxNumberAttempts) {
         md_.numberAttempts = 0;

@@ -14,19 +14,19 @@
 #include "platform/level_loader.h"
 #include "platform/scene_manager.h"
 #include "platform/timer.h"
-#include "platform/ui.h"
+#include "platform/frame_button.h"
 
 namespace numbolo {
 
 struct Game;
 class MyData;
-class NumberBoard;
+class Guide;
 
 struct ExerciseValues {
     int number = 1;               // 1..8: the menu card and the stored progress entry
     std::string levelName;        // the scene's name, also its level file
     float guideX = 950;           // where the guide sits at the top of the screen
-    bool numberBoard = false;     // the exercise answers with the number board
+    bool usesNumberBoard = false;     // the exercise answers with the number board
     bool boardOverGuide = false;  // the board goes into the view after the guide, above her dim
     std::vector<std::pair<std::string, std::string>> sounds;  // soundTable: key, file
 };
@@ -95,7 +95,7 @@ class Exercise : public Scene {
 
     Game& game_;
     MyData& md_;
-    NumberBoard& board();
+    Guide& board();
     LevelPtr level_;
     SoundTable soundTable_;
     std::vector<int> taskList_;

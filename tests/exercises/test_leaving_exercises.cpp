@@ -1,0 +1,437 @@
+// What the child sees of the exercises and what leaving them leaves behind: the raised board
+// under the open guide dialog, the line's numbers clear of the board and in view, equations
+// laid out from their measured widths, one tube for the long line, and a clean screen after
+// leaving at any moment.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/guide.h"
+#include "exercises/breaking_up_numbers.h"
+#include "exercises/bridging_through_ten.h"
+#include "exercises/equation_pieces.h"
+#include "exercises/glyph_ink.h"
+#include "exercises/inverse_operations.h"
+#include "exercises/number_line_exercise.h"
+#include "exercises/swapping_numbers.h"
+#include "harness/harness.h"
+
+namespace numbolo {
+namespace {
+
+int indexIn(const Node& parent, const NodePtr& child) {
+    const auto& c = parent.children();
+    return int(std::find(c.begin(), c.end(), child) - c.begin());
+}
+
+void waitFor(Harness& h, const std::function<bool()>& done, int frames = 900) {
+    for (int f = 0; f < frames && !done(); ++f) h.frames(1);
+}
+
+void key(Exercise& e, int n) {
+    e.onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
+}
+
+Exercise* exercise(Harness& h, int number) {
+    return dynamic_cast<Exercise*>(h.app().scenes->scene("scene" + std::to_string(number)));
+}
+
+// With the dialog open, a board that its screen put after the guide is drawn above the dim
+// layer, and the guide and her bubbles above the board; the others stay under the dim layer.
+TEST(ExerciseScreens, RaisedBoardUnderTheOpenDialog) {
+    struct Row {
+        int exercise;
+        bool overDim;
+    };
+    for (const Row row : {Row{8, true}, Row{4, true}, Row{7, false}, Row{1, false}}) {
+        SCOPED_TRACE(testing::Message() << "scene" << row.exercise);
+        Harness h;
+        h.openExercise(row.exercise, 1, 2);
+        Exercise* e = exercise(h, row.exercise);
+        ASSERT_NE(e, nullptr);
+        waitFor(h, [&] { return e->answerOpen() && !h.game().guide->moving; });
+        Guide& nb = *h.game().guide;
+        for (int open = 0; open < 2; ++open) {  // a second opening keeps the order too
+            nb.touchVarod();
+            h.waitMs(1500);
+            ASSERT_TRUE(h.md().buttyOnScreen);
+            NodePtr view = nb.guide().view.lock(), keys = h.md().keyboardGroup.lock();
+            NodePtr dim = nb.guide().dim.lock(), guide = nb.guide().group.lock();
+            ASSERT_TRUE(view && keys && dim && guide);
+            EXPECT_EQ(indexIn(*view, keys) > indexIn(*view, dim), row.overDim);
+            EXPECT_GT(indexIn(*view, guide), indexIn(*view, keys));
+            EXPECT_GT(indexIn(*view, nb.guide().backBubble.lock()), indexIn(*view, keys));
+            EXPECT_GT(indexIn(*view, nb.guide().questionBubble.lock()), indexIn(*view, keys));
+            if (open == 0 && row.exercise == 8) ASSERT_TRUE(h.keepShot("bridging_dialog.png"));
+            nb.touchVarod();
+            waitFor(h, [&] { return !h.md().buttyOnScreen && !nb.guideBusy; });
+        }
+    }
+}
+
+// The labels of the numbers a task is about: on the screen when they fit together, and above
+// the board and its strap at every height the board takes.
+class LineLabels : public ::testing::Test {
+  protected:
+    void expectClear(const NumberLine& line, int n) {
+        NodePtr label = line.label(n);
+        NodePtr keys = h.md().keyboardGroup.lock();
+        ASSERT_TRUE(label && keys);
+        const Bounds b = label->contentBounds();
+        EXPECT_LT(b.yMax, keys->y - 170.5f) << "label " << n << " under the board";
+        EXPECT_GE(b.xMin, h.md().leftX) << "label " << n;
+        EXPECT_LE(b.xMax, h.md().sW - h.md().leftX) << "label " << n;
+    }
+    Harness h;
+};
+
+TEST_F(LineLabels, InverseOperationsToTwenty) {
+    h.openExercise(7, 3, 2);
+    auto* s = dynamic_cast<InverseOperations*>(exercise(h, 7));
+    ASSERT_NE(s, nullptr);
+    auto key = [&](int n) {
+        s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
+    };
+    auto ready = [&] {
+        waitFor(h,
+                [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
+        h.waitMs(1100);  // the line has slid
+    };
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        SCOPED_TRACE(testing::Message() << "attempt " << attempt);
+        ready();
+        const InverseOperations::Task k = s->task();
+        expectClear(s->line(), k.a);
+        if (std::abs(k.a - k.r) <= 10) expectClear(s->line(), k.r);
+        if (attempt == 1) ASSERT_TRUE(h.keepShot("inverse_twenty.png"));
+        key(k.r);
+        ready();
+        expectClear(s->line(), k.r);
+        key(k.r);
+        key(k.a);
+        waitFor(
+            h, [&] { return h.md().numberAttempts != attempt; }, 600);
+    }
+}
+
+TEST_F(LineLabels, BridgingStepThree) {
+    h.openExercise(8, 3, 2);
+    auto* s = dynamic_cast<BridgingThroughTen*>(exercise(h, 8));
+    ASSERT_NE(s, nullptr);
+    for (int step = 1; step <= 3; ++step) {
+        waitFor(h,
+                [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
+        h.waitMs(100);  // the opening slide ends as the frog lands
+        ASSERT_EQ(s->step(), step);
+        const BridgingThroughTen::Task k = s->task();
+        expectClear(s->line(), 10);  // from the start to 10, then from 10 to the target
+        expectClear(s->line(), step == 1 ? k.a : k.target);
+        if (step == 3) break;
+        const int answer = step == 1 ? k.first : k.second;
+        s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(answer)});
+    }
+    EXPECT_FLOAT_EQ(h.md().keyboardGroup.lock()->y, h.md().bottomY - 115.5f);  // fully raised
+    ASSERT_TRUE(h.keepShot("bridging_step3.png"));
+}
+
+// When the two numbers of a step lie too far apart for one screen, the line follows what the
+// child needs: the animal's number with as many numbers towards the other as fit while the
+// child keys, the animal in sight through every jump, and its landing number when it lands.
+struct Follow {
+    Harness& h;
+    NumberLine& line;
+    int jumps = 0, framesOff = 0;
+
+    bool animalInSight() {
+        NodePtr a = line.animal();
+        if (!a) return false;
+        const Bounds b = a->contentBounds();
+        const float mid = (b.xMin + b.xMax) / 2;
+        return mid >= h.md().leftX && mid <= h.md().sW - h.md().leftX;
+    }
+    // Runs frames until done, counting the frames with the animal out of sight.
+    void until(const std::function<bool()>& done) {
+        for (int f = 0; f < 900 && !done(); ++f) {
+            h.frames(1);
+            if (!animalInSight()) ++framesOff;
+        }
+        for (int f = 0; f < 66; ++f) {  // the line's slide ends
+            h.frames(1);
+            if (!animalInSight()) ++framesOff;
+        }
+    }
+    // The animal's number n and the next `count` numbers towards `other` show.
+    void expectShowing(int n, int other, int count) {
+        const int dir = other < n ? -1 : 1;
+        for (int k = 0; k <= count; ++k)
+            EXPECT_TRUE(line.onScreen(n + dir * k)) << "point " << n + dir * k;
+    }
+};
+
+TEST(LineFollows, InverseOperationsEighteenMinusEighteen) {
+    for (auto [w, hgt] : {std::pair{1200, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << hgt);
+        HarnessOptions o;
+        o.seed = 124, o.width = w, o.height = hgt;
+        Harness h(o);
+        h.openExercise(7, 2, 2);
+        auto* s = dynamic_cast<InverseOperations*>(exercise(h, 7));
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->task().a, 18);
+        ASSERT_EQ(s->task().b, 18);
+        Follow f{h, s->line()};
+        auto open = [&] {
+            return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving;
+        };
+        const int fit = 9;  // numbers that show beside the animal's at 1200 wide, at least
+        f.until(open);
+        f.framesOff = 0;  // from the hat the rabbit hops into the view
+        f.expectShowing(18, 0, fit);
+        const std::string size = std::to_string(w);
+        ASSERT_TRUE(h.keepShot("inverse_18_18_step1_" + size + ".png"));
+        key(*s, 0);
+        f.until([&] { return s->step() == 2 && open(); });
+        f.expectShowing(0, 18, fit);
+        key(*s, 0);
+        f.until([&] { return s->step() == 3 && open(); });
+        f.expectShowing(0, 18, fit);
+        ASSERT_TRUE(h.keepShot("inverse_18_18_step3_" + size + ".png"));
+        key(*s, 18);
+        f.until([&] {
+            return h.md().numberAttempts == 1 && !s->answerOpen() && s->step() == 3 &&
+                   s->line().onScreen(18);
+        });
+        EXPECT_TRUE(s->line().onScreen(18));
+        EXPECT_EQ(f.framesOff, 0);
+        ASSERT_TRUE(h.keepShot("inverse_18_18_back_" + size + ".png"));
+    }
+}
+
+// Bridging 11 - 6: 11 and 10 while the child keys the first part, 10 and 5 for the second,
+// and 5 for the result.
+TEST(LineFollows, BridgingElevenMinusSix) {
+    HarnessOptions o;
+    o.seed = 53;
+    Harness h(o);
+    h.openExercise(8, 2, 2);
+    auto* s = dynamic_cast<BridgingThroughTen*>(exercise(h, 8));
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->task().a, 11);
+    ASSERT_EQ(s->task().b, 6);
+    Follow f{h, s->line()};
+    auto open = [&](int step) {
+        return s->step() == step && h.md().inputAllowed && s->answerOpen() &&
+               !h.game().guide->moving;
+    };
+    f.until([&] { return open(1); });
+    f.framesOff = 0;
+    EXPECT_TRUE(s->line().onScreen(11) && s->line().onScreen(10));
+    key(*s, 1);
+    f.until([&] { return open(2); });
+    EXPECT_TRUE(s->line().onScreen(10) && s->line().onScreen(5));
+    ASSERT_TRUE(h.keepShot("bridging_11_6_step2.png"));
+    key(*s, 5);
+    f.until([&] { return open(3); });
+    EXPECT_TRUE(s->line().onScreen(5));
+    EXPECT_EQ(f.framesOff, 0);
+}
+
+// Pieces of different widths stand apart by one gap of ink; columns are shared by the rows,
+// each piece's ink is centred in its column, and a place that a box marks keeps the box's
+// width.
+TEST(EquationLayout, EvenGapsFromMeasuredWidths) {
+    NodePtr g = makeGroup();
+    auto text = [&](const std::string& t) { return makeText(g, t, 0, 0, "font", 52); };
+    const std::vector<NodePtr> r1 = {text("10"), text("-"), text("8"), text("="), text("2")};
+    const std::vector<NodePtr> r2 = {text("2"), text("+"), text("17"), text("="), text("20")};
+    const float gap = 10, box = 70;
+    const std::vector<float> centres = layoutEquation({r1, r2}, {box, 0, 0, 0, box}, gap);
+    ASSERT_EQ(centres.size(), 5u);
+    auto ink = [](const NodePtr& n) {
+        const InkExtent e = inkExtent(*n);
+        return std::pair{n->x + e.left, n->x + e.right};
+    };
+    auto width = [&](size_t j) {
+        return std::max({ink(r1[j]).second - ink(r1[j]).first, ink(r2[j]).second - ink(r2[j]).first,
+                         j % 4 ? 0 : box});
+    };
+    for (size_t j = 0; j < r1.size(); ++j)
+        for (const auto& row : {r1, r2})
+            EXPECT_NEAR((ink(row[j]).first + ink(row[j]).second) / 2, centres[j], 1e-3) << j;
+    for (size_t j = 0; j + 1 < r1.size(); ++j)
+        EXPECT_NEAR(centres[j + 1] - centres[j], (width(j) + width(j + 1)) / 2 + gap, 1e-3);
+    EXPECT_NEAR(centres.front() - width(0) / 2, -(centres.back() + width(4) / 2), 1e-3);
+    EXPECT_GE(placeWidth("font", 52, 10, 20), text("20")->width);
+}
+
+// On screen no two pieces of an equation touch, and the row stays inside its panel.
+void expectApart(const std::vector<NodePtr>& pieces, const Bounds& panel) {
+    std::vector<Bounds> shown;
+    for (const NodePtr& p : pieces)
+        if (p && p->isVisible) shown.push_back(p->contentBounds());
+    std::sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.xMin < b.xMin; });
+    for (size_t i = 0; i + 1 < shown.size(); ++i)
+        EXPECT_GT(shown[i + 1].xMin - shown[i].xMax, 4) << "pieces " << i << " and " << i + 1;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GE(shown.front().xMin, panel.xMin);
+    EXPECT_LE(shown.back().xMax, panel.xMax);
+}
+
+TEST(EquationLayout, BreakingUpAndNumberLineOnScreen) {
+    for (int level : {1, 2}) {
+        Harness h;
+        h.openExercise(4, level, 1);
+        auto* s = dynamic_cast<BreakingUpNumbers*>(exercise(h, 4));
+        ASSERT_NE(s, nullptr);
+        waitFor(h, [&] { return s->answerOpen(); });
+        NodePtr panel;
+        for (const NodePtr& c : s->lid()->children())
+            if (c->name == "rec_result") panel = c;
+        ASSERT_TRUE(panel);
+        std::vector<NodePtr> pieces;
+        for (int i = 0; i < 5; ++i) pieces.push_back(s->equationText(i));
+        pieces.push_back(s->answerBox());
+        s->lid()->x = s->lidHomeX();  // the row as it shows on the closed lid
+        expectApart(pieces, panel->contentBounds());
+    }
+}
+
+// The two parts of the long line read as one tube: along the highlight stripe no pixel
+// breaks away from its neighbours where the parts meet.
+TEST(ExerciseScreens, LongLineIsOneTube) {
+    Harness h;
+    h.openExercise(7, 1, 2);
+    h.waitMs(3000);
+    NodePtr left;
+    for (const NodePtr& c :
+         dynamic_cast<InverseOperations*>(exercise(h, 7))->line().lineGroup()->children())
+        if (c->name == "num_line1") left = c;
+    ASSERT_TRUE(left);
+    const Bounds b = left->contentBounds();
+    SDL_Surface* frame = h.app().renderToSurface();
+    ASSERT_NE(frame, nullptr);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(frame);
+    ASSERT_NE(rgb, nullptr);
+    const float scale = float(rgb->w) / (h.md().sW - 2 * h.md().leftX);
+    auto brightness = [&](float x, float y) {
+        const int px = int((x - h.md().leftX) * scale), py = int((y - h.md().topY) * scale);
+        const auto* p = static_cast<const Uint8*>(rgb->pixels) + py * rgb->pitch + px * 4;
+        return int(p[0]) + int(p[1]) + int(p[2]);
+    };
+    const float stripeY = b.yMin + 16;  // the white stripe, 13..19 from the image's top
+    const int along = brightness(b.xMax - 40, stripeY);
+    for (float x = b.xMax - 20; x <= b.xMax + 20; x += 1)
+        EXPECT_NEAR(brightness(x, stripeY), along, 40) << "at x " << x;
+    SDL_FreeSurface(rgb);
+}
+
+// What a screen has running: timers, tweens and frame listeners.
+struct Running {
+    size_t timers, tweens, frames;
+    bool operator==(const Running&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Running& r) {
+    return o << r.timers << " timers, " << r.tweens << " tweens, " << r.frames
+             << " frame listeners";
+}
+Running running(Harness& h) {
+    return {h.app().timers.count(), h.app().tweens.count(), h.app().events.frameListenerCount()};
+}
+
+// Leaves through the back key and the back bubble, and waits in the menu until it rests.
+void leave(Harness& h) {
+    Guide& nb = *h.game().guide;
+    waitFor(
+        h, [&] { return !nb.guideBusy; }, 300);
+    nb.touchVarod();
+    waitFor(h, [&] {
+        NodePtr b = nb.guide().backBubble.lock();
+        return b && b->isVisible && !nb.guideBusy;
+    });
+    NodePtr back = nb.guide().backBubble.lock();
+    ASSERT_TRUE(back);
+    const Bounds b = back->contentBounds();
+    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    waitFor(h, [&] { return h.app().scenes->sceneNameOf(SceneSlot::Current) == "sceneMenu"; });
+    h.waitMs(6000);
+}
+
+// Leaving an exercise at any moment of an attempt leaves nothing running or sounding behind,
+// and the next visit starts from a quiet screen. The moments: while its opening runs (balls
+// fly, the lid turns, a hop, a slide of the board or the lion's fade), while it waits (in
+// Swapping Numbers: while the lion jumps), during the red flash of a
+// wrong key. (After a right answer the guide takes no touch until the next attempt.)
+TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
+    Running menu{};
+    {
+        Harness h;
+        h.waitMs(6200);
+        h.app().scenes->switchScene("sceneMenu");
+        h.waitMs(8000);
+        menu = running(h);
+    }
+    enum Moment { kOpening, kWaiting, kRedFlash };
+    for (int number = 1; number <= 8; ++number)
+        for (Moment moment : {kOpening, kWaiting, kRedFlash}) {
+            const bool keys = number == 1 || number == 4 || number >= 6;
+            if (!keys && moment >= kRedFlash) continue;
+            SCOPED_TRACE(testing::Message() << "scene" << number << " moment " << moment);
+            Harness h;
+            h.openExercise(number, 1, 2);
+            Exercise* e = exercise(h, number);
+            ASSERT_NE(e, nullptr);
+            if (number == 6 && moment != kOpening) {
+                auto* s6 = dynamic_cast<SwappingNumbers*>(e);
+                NodePtr podium = s6 ? s6->podium(s6->rightPodium()) : nullptr;
+                ASSERT_TRUE(podium);
+                const Bounds pb = podium->contentBounds();
+                h.waitMs(300);
+                h.tap((pb.xMin + pb.xMax) / 2, (pb.yMin + pb.yMax) / 2);
+            }
+            if (moment == kOpening) {
+                h.waitMs(300);
+            } else {
+                waitFor(h, [&] { return e->answerOpen() && !h.game().guide->moving; });
+                if (moment == kRedFlash) {
+                    // 20 is never the answer of the first step of these tasks
+                    e->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = "20"});
+                    h.frames(3);
+                }
+            }
+            const size_t played = h.app().audio->playLog().size();
+            const NodeRef oldBoard = h.md().keyboardGroup;
+            leave(h);
+            EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneMenu");
+            EXPECT_EQ(running(h), menu);
+            for (int c = 0; c < 8; ++c)
+                if (c != kVoiceChannel)
+                    EXPECT_FALSE(h.app().audio->isPlaying(c)) << "channel " << c;
+            const auto& log = h.app().audio->playLog();
+            for (size_t i = played; i < log.size(); ++i)
+                EXPECT_TRUE(log[i].file.find("varod") != std::string::npos ||
+                            log[i].file.find("magic_chime") != std::string::npos)
+                    << log[i].file << " after leaving";
+
+            // Back again: a fresh first attempt on a quiet board.
+            h.md().scene = number;
+            h.app().scenes->switchScene("scene" + std::to_string(number));
+            waitFor(h, [&] {
+                return h.app().scenes->sceneNameOf(SceneSlot::Current) ==
+                       "scene" + std::to_string(number);
+            });
+            h.frames(2);
+            EXPECT_EQ(h.md().numberAttempts, 1);
+            EXPECT_FALSE(h.md().buttyOnScreen);
+            EXPECT_FALSE(h.game().guide->guideBusy);
+            EXPECT_FALSE(h.game().guide->moving);
+            if (keys) EXPECT_FALSE(oldBoard.lock()) << "the old board outlived its screen";
+        }
+}
+
+}  // namespace
+}  // namespace numbolo

@@ -1,0 +1,278 @@
+// "Ordering Numbers" played in the real game on the virtual clock: the drop with the first
+// ball marked, touches in and out of order, the rolls into order along the arcs, the fade to
+// the next attempt, the order by level and the award at the end of a level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/guide.h"
+#include "exercises/ordering_numbers.h"
+#include "harness/harness.h"
+
+namespace numbolo {
+namespace {
+
+using Numbers = std::array<int, OrderingNumbers::kBalls>;
+
+TEST(OrderingNumbers, RollPlanBringsEveryNumberToItsSlot) {
+    using R = OrderingNumbers::Roll;
+    struct Row {
+        Numbers onSlots, order;
+        std::vector<R> rolls;
+    };
+    const Row rows[] = {
+        {{1, 2, 3, 4}, {1, 2, 3, 4}, {}},
+        {{2, 9, 4, 7},
+         {2, 4, 7, 9},
+         {R{3, 2, "b2_3", -1}, R{4, 3, "b3_4", -1}, R{2, 4, "b2_4", 1}}},
+        // Descending, every ball on the wrong seal: each path runs from its own slot.
+        {{1, 2, 3, 4},
+         {4, 3, 2, 1},
+         {R{4, 1, "b1_4", -1}, R{3, 2, "b2_3", -1}, R{2, 3, "b2_3", 1}, R{1, 4, "b1_4", 1}}},
+        {{20, 1, 13, 7},
+         {20, 13, 7, 1},
+         {R{3, 2, "b2_3", -1}, R{4, 3, "b3_4", -1}, R{2, 4, "b2_4", 1}}},
+    };
+    for (const Row& r : rows) EXPECT_EQ(OrderingNumbers::rollPlan(r.onSlots, r.order), r.rolls);
+}
+
+class OrderingPlay : public ::testing::Test {
+  protected:
+    void open(int storedLevel = 1, int range = 1) {
+        h.openExercise(2, storedLevel, range);
+        s = dynamic_cast<OrderingNumbers*>(h.app().scenes->scene("scene2"));
+        ASSERT_NE(s, nullptr);
+    }
+    // Begins the next attempt at once with these numbers on slots 1..4.
+    void restartWith(Numbers numbers) {
+        s->setNextNumbers(numbers);
+        h.app().scenes->restartScene();
+        h.frames(2);
+    }
+    Guide& nb() { return *h.game().guide; }
+    int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }
+    int lit() {
+        int n = 0;
+        for (const NodeRef& r : nb().spots().bright)
+            if (auto node = r.lock(); node && node->isVisible) ++n;
+        return n;
+    }
+    int sealions() {
+        const auto& log = h.app().audio->playLog();
+        return int(std::count_if(log.begin(), log.end(), [](const PlayRecord& p) {
+            return p.file.find("sealion") != std::string::npos;
+        }));
+    }
+    std::string sequenceOf(int i) {
+        NodePtr b = s->ball(i)->view;
+        if (!b->sprite || b->sprite->sequence < 0) return "";
+        return b->sprite->sequences[size_t(b->sprite->sequence)].name;
+    }
+    void waitLanded() {
+        for (int f = 0; f < 120 && !s->hasLanded(4); ++f) h.frames(1);
+        ASSERT_TRUE(s->hasLanded(4));
+    }
+    void tapBall(int i) {
+        const Bounds b = s->ball(i)->view->contentBounds();
+        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    }
+    int ballWith(int number) {
+        for (int i = 1; i <= OrderingNumbers::kBalls; ++i)
+            if (s->numberOf(i) == number) return i;
+        return 0;
+    }
+    // Touches the balls after the marked one in the order.
+    void touchInOrder() {
+        for (int k = 1; k < OrderingNumbers::kBalls; ++k)
+            tapBall(ballWith(s->ballNumbers()[size_t(k)]));
+    }
+    // Waits until the next attempt has begun or the award is up; the frames it took.
+    int waitNextAttempt() {
+        const int before = h.md().numberAttempts;
+        int f = 0;
+        for (; f < 400 && h.md().numberAttempts == before && !h.md().buttyOnScreen; ++f)
+            h.frames(1);
+        return f;
+    }
+    // The arcs end within a few units of the slots they join.
+    bool onSlot(const NodePtr& n, int slot, float near = 1.5f) {
+        static const float xs[] = {84, 446, 754, 1116}, ys[] = {338, 224, 122, 330};
+        return std::abs(n->x - xs[slot - 1]) < near && std::abs(n->y - ys[slot - 1]) < near;
+    }
+
+    Harness h;
+    OrderingNumbers* s = nullptr;
+};
+
+TEST_F(OrderingPlay, DropMarksTheFirstBallAndLandingOpensTheBalls) {
+    open();
+    h.frames(20);  // mid-drop
+    const int first = ballWith(*std::min_element(s->ballNumbers().begin(), s->ballNumbers().end()));
+    EXPECT_EQ(s->ballNumbers()[0], s->numberOf(first));  // sorted ascending after the drop
+    EXPECT_TRUE(s->isTouched(first));
+    EXPECT_EQ(sequenceOf(first), "SeqDarkGreen");
+    EXPECT_FALSE(s->hasLanded(first));
+    const int second = ballWith(s->ballNumbers()[1]);
+    EXPECT_EQ(sequenceOf(second), "SeqGreen");
+    tapBall(second);  // still falling: nothing
+    EXPECT_EQ(s->orderedCount(), 1);
+    h.keepShot("scene2_drop.png");
+
+    waitLanded();
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(onSlot(s->ball(i)->view, i)) << i;
+        EXPECT_EQ(s->label(i)->view->text.text, std::to_string(s->numberOf(i)));
+    }
+    tapBall(first);  // marked already: nothing, and no red spots
+    EXPECT_EQ(s->orderedCount(), 1);
+    EXPECT_TRUE(h.md().inputAllowed);
+    tapBall(second);
+    EXPECT_EQ(s->orderedCount(), 2);
+    EXPECT_EQ(sequenceOf(second), "SeqDarkGreen");
+    h.keepShot("scene2_ordering.png");
+}
+
+// The example of a child ordering 2, 9, 4, 7 after one wrong touch: the marks stay through the
+// red spots, touches during them do nothing, and three balls roll along their arcs.
+TEST_F(OrderingPlay, WrongTouchThenRollsIntoOrder) {
+    open();
+    restartWith({2, 9, 4, 7});
+    ASSERT_EQ(h.md().numberAttempts, 2);
+    waitLanded();
+    EXPECT_TRUE(s->isTouched(1));
+    tapBall(3);  // 4: right
+    tapBall(2);  // 9 before 7: wrong
+    EXPECT_FALSE(h.md().inputAllowed);
+    tapBall(4);  // during the red spots
+    EXPECT_EQ(s->orderedCount(), 2);
+    h.waitMs(1600);
+    EXPECT_EQ(h.md().numberAttempts, 1);  // the wrong touch cost attempt 2
+    EXPECT_TRUE(s->isTouched(3));
+    EXPECT_FALSE(s->isTouched(2));
+
+    tapBall(4);
+    tapBall(2);
+    EXPECT_EQ(s->orderedCount(), 4);
+    EXPECT_EQ(s->rollCount(), 6);
+    EXPECT_FALSE(h.md().inputAllowed);
+    EXPECT_FALSE(h.game().loader.isFollowingPath(*s->ball(1)));
+    for (int i : {2, 3, 4}) {
+        EXPECT_TRUE(h.game().loader.isFollowingPath(*s->ball(i))) << i;
+        EXPECT_TRUE(h.game().loader.isFollowingPath(*s->label(i))) << i;
+    }
+    h.frames(50);
+    h.keepShot("scene2_roll.png");
+    for (int f = 0; f < 110 && s->rollsEnded() < 6; ++f) h.frames(1);
+    EXPECT_EQ(s->rollsEnded(), 6);
+    const int slotOf[] = {1, 4, 2, 3};  // ball i ends on this slot
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(onSlot(s->ball(i)->view, slotOf[i - 1], 10)) << i;
+        EXPECT_TRUE(onSlot(s->label(i)->view, slotOf[i - 1], 10)) << i;
+    }
+    // Then 1000 ms, the fade of 1000 ms and 500 ms: the next attempt is attempt 2 again.
+    const int f = waitNextAttempt();
+    EXPECT_NEAR(f, 150, 4);
+    EXPECT_EQ(h.md().numberAttempts, 2);
+    EXPECT_EQ(lit(), 1);
+}
+
+TEST_F(OrderingPlay, NothingRollsWhenTheSlotsAreInOrder) {
+    open();
+    restartWith({1, 2, 3, 4});
+    waitLanded();
+    touchInOrder();
+    EXPECT_EQ(s->rollCount(), 0);
+    h.waitMs(900);
+    EXPECT_EQ(s->ballGroup(1)->alpha, 1);
+    h.waitMs(200);  // the fade began at 1000 ms
+    EXPECT_LT(s->ballGroup(1)->alpha, 1);
+    EXPECT_NEAR(waitNextAttempt(), 84, 4);
+    EXPECT_EQ(h.md().numberAttempts, 3);
+}
+
+TEST_F(OrderingPlay, DescendingAtLevelTwoOverTwenty) {
+    open(2, 2);
+    EXPECT_EQ(s->orderMode(), OrderingNumbers::OrderMode::High);
+    for (int v : s->ballNumbers()) EXPECT_TRUE(v >= 1 && v <= 20) << v;
+    EXPECT_TRUE(std::is_sorted(s->ballNumbers().rbegin(), s->ballNumbers().rend()));
+    restartWith({7, 1, 13, 20});
+    EXPECT_TRUE(s->isTouched(4));  // the largest, 20, is marked
+    waitLanded();
+    tapBall(2);  // 1 before 13: wrong
+    h.waitMs(1600);
+    tapBall(3), tapBall(1), tapBall(2);
+    EXPECT_EQ(s->orderedCount(), 4);
+}
+
+// At level 3 the order flips once at the end of every attempt, a wrong touch or not.
+TEST_F(OrderingPlay, AlternatesFromAttemptToAttemptAtLevelThree) {
+    open(3);
+    using M = OrderingNumbers::OrderMode;
+    EXPECT_EQ(s->orderMode(), M::Low);
+    waitLanded();
+    const int wrong = ballWith(s->ballNumbers()[2]);
+    tapBall(wrong);
+    h.waitMs(1600);
+    touchInOrder();
+    waitNextAttempt();
+    EXPECT_EQ(s->orderMode(), M::High);
+    EXPECT_TRUE(std::is_sorted(s->ballNumbers().rbegin(), s->ballNumbers().rend()));
+    waitLanded();
+    touchInOrder();
+    waitNextAttempt();
+    EXPECT_EQ(s->orderMode(), M::Low);
+}
+
+// Level 1 played through by a child: eight attempts, the sealion at every right touch, the
+// award once after the eighth with the balls left standing, level 2 descending after it.
+TEST_F(OrderingPlay, ScriptedPlayerThroughLevelOne) {
+    open();
+    int calls = 0;
+    for (int attempt = 1; attempt <= 8; ++attempt) {
+        ASSERT_EQ(h.md().numberAttempts, attempt);
+        ASSERT_EQ(lit(), attempt - 1);
+        waitLanded();
+        if (attempt == 4) {
+            // The guide dialog open: touches do nothing.
+            nb().touchVarod();
+            h.frames(2);
+            ASSERT_TRUE(h.md().buttyOnScreen);
+            tapBall(ballWith(s->ballNumbers()[1]));
+            h.waitMs(1500);  // the guide has reached the middle
+            tapBall(ballWith(s->ballNumbers()[1]));
+            EXPECT_EQ(s->orderedCount(), 1);
+            nb().touchVarod();
+            h.waitMs(1500);
+            ASSERT_FALSE(h.md().buttyOnScreen);
+        }
+        const int before = sealions();
+        touchInOrder();
+        if (!h.app().audio->isPlaying(1)) {  // effects keep quiet while the guide speaks
+            EXPECT_EQ(sealions() - before, 3) << attempt;
+        }
+        waitNextAttempt();
+        calls += h.md().buttyOnScreen ? 1 : 0;
+    }
+    EXPECT_TRUE(h.md().buttyOnScreen);
+    EXPECT_EQ(level(2), 2);
+    EXPECT_GE(level(3), 1);
+    EXPECT_EQ(lit(), 8);
+    EXPECT_EQ(s->ballGroup(1)->alpha, 1);  // no fade before the award
+    h.waitMs(3000);
+    EXPECT_EQ(level(2), 2);
+    EXPECT_EQ(h.md().numberAttempts, 8);
+
+    nb().touchVarod();  // closes the award: level 2 begins
+    h.waitMs(1500);
+    EXPECT_EQ(h.md().numberAttempts, 1);
+    EXPECT_EQ(lit(), 0);
+    EXPECT_EQ(s->orderMode(), OrderingNumbers::OrderMode::High);
+    EXPECT_EQ(calls, 1);
+    EXPECT_GE(sealions(), 3);
+}
+
+}  // namespace
+}  // namespace numbolo

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "core/game.h"
+#include "core/off_screen.h"
+#include "games/score_overlay.h"
+#include "games/stack_the_boxes.h"
+#include "harness/harness.h"
+
+namespace numbolo {
+namespace {
+
+TEST(StackTheBoxesCrates, KindsComeInOrderAndSparkInTheirColour) {
+    struct Row {
+        int dealt;
+        const char* kind;
+        int r, g, b;
+    };
+    const Row rows[] = {
+        {0, "crate1", 255, 140, 0},   {1, "crate2", 255, 0, 0},  {2, "crate3", 255, 193, 37},
+        {3, "crate4", 212, 170, 255}, {4, "crate5", 0, 255, 0},  {5, "crate6", 0, 0, 255},
+        {6, "crate1", 255, 140, 0},   {13, "crate2", 255, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dealt);
+        EXPECT_EQ(crateKind(row.dealt), row.kind);
+        const Color c = sparkColour(row.kind);
+        EXPECT_NEAR(c.r * 255, row.r, 0.01);
+        EXPECT_NEAR(c.g * 255, row.g, 0.01);
+        EXPECT_NEAR(c.b * 255, row.b, 0.01);
+    }
+    const Color other = sparkColour("crate");
+    EXPECT_NEAR(other.r, 0.82, 1e-6);
+    EXPECT_NEAR(other.b, 1.0, 1e-6);
+}
+
+// A scripted child at the crates. Where a crate falls from is set by the script, so that the
+// piles come out the same whatever the swing does.
+struct BoxPlayer {
+    Harness& h;
+    StackTheBoxes& game() {
+        return *dynamic_cast<StackTheBoxes*>(h.app().scenes->scene("scene14"));
+    }
+    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
+    bool waitFor(const std::function<bool()>& done, double maxMs = 20000) {
+        for (double ms = 0; ms < maxMs && !done(); ms += 50) h.waitMs(50);
+        return done();
+    }
+    void tapNode(const NodePtr& n) {
+        const Bounds b = n->contentBounds();
+        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    }
+    int slotWith(bool right) {
+        for (int s = 0; s < StackTheBoxes::kChoices; ++s)
+            if ((game().buttonValue(s) == game().task().t) == right) return s;
+        return -1;
+    }
+    void answer(bool right) { tapNode(game().button(slotWith(right))); }
+    void release() { tapNode(game().releaseButton()); }
+    // Releases the hanging crate, lets it fall from (x, y) at rest, and waits until all is still.
+    void dropFrom(float x, float y) {
+        const int n = game().crateCount();
+        ASSERT_TRUE(game().crateHanging());
+        release();
+        ASSERT_TRUE(game().crateFalling());
+        NodePtr crate = game().crate(n);
+        crate->x = x, crate->y = y, crate->rotation = 0;
+        PhysicsWorld& physics = *h.app().physics;
+        physics.setVelocity(physics.bodyOf(crate), 0, 0);
+        physics.setAngularSpeed(physics.bodyOf(crate), 0);
+        ASSERT_TRUE(waitFor([&] { return !game().crateFalling(); }));
+    }
+    int soundsOf(const std::string& file) {
+        int n = 0;
+        for (const PlayRecord& r : h.app().audio->playLog())
+            if (r.file.find(file) != std::string::npos) ++n;
+        return n;
+    }
+};
+
+// An answer given while the panels still slide in sends them back for good, however early it
+// comes; parked, nothing of them shows at the edge, at any window shape.
+TEST(StackTheBoxes, AnAnswerDuringTheSlideInParksThePanels) {
+    for (Point size : {Point{1200, 800}, Point{1920, 1080}, Point{1000, 800}, Point{2400, 800}})
+        for (int answerAfter : {0, 100, 300, 500}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.x << "x" << size.y << " answer after " << answerAfter << " ms");
+            Harness h{HarnessOptions{.width = int(size.x), .height = int(size.y)}};
+            h.waitMs(7000);
+            h.app().scenes->switchScene("scene14");
+            BoxPlayer p{h};
+            ASSERT_TRUE(p.waitFor([&] {
+                return h.app().scenes->sceneNameOf(SceneSlot::Current) == "scene14" &&
+                       h.md().buttyOnScreen && !h.game().guide->guideBusy;
+            }));
+            h.game().guide->touchVarod();
+            ASSERT_TRUE(p.waitFor([&] { return h.md().inputAllowed; }));
+            StackTheBoxes& g = p.game();
+            g.reloadScene();  // a new game: its question slides in now
+            h.frames(1);
+            h.waitMs(answerAfter);
+            ASSERT_TRUE(g.questionOpen());
+            p.answer(true);
+            h.waitMs(1500);
+            EXPECT_FLOAT_EQ(g.answerPanel()->x, g.answerPanelHiddenX());
+            const float left = h.md().leftX, top = h.md().topY;
+            EXPECT_LT(inkBounds(*g.answerPanel()).xMax, left);
+            EXPECT_LT(inkBounds(*g.questionPanel()).yMax, top);
+        }
+}
+
+constexpr float kFloorY = 765 - 103.f / 2;  // a crate's centre on the box's bottom
+
+TEST(StackTheBoxes, PlayedThroughQuestionsAVanishAndTheFillLine) {
+    Harness h;
+    h.waitMs(7000);  // past the splash
+    h.app().scenes->switchScene("scene14");
+    BoxPlayer p{h};
+    ASSERT_TRUE(p.waitFor([&] {
+        return h.app().scenes->sceneNameOf(SceneSlot::Current) == "scene14" &&
+               h.md().buttyOnScreen && !h.game().guide->guideBusy;
+    }));
+    StackTheBoxes& g = p.game();
+    const size_t bodiesAtStart = h.app().physics->bodyCount();
+
+    // A new game starts with a question; while the guide speaks it takes no answer.
+    EXPECT_TRUE(g.questionOpen());
+    EXPECT_EQ(g.crateCount(), 0);
+    EXPECT_FALSE(h.md().inputAllowed);
+    p.answer(true);
+    p.release();
+    EXPECT_EQ(g.crateCount(), 0);
+    EXPECT_TRUE(g.questionOpen());
+    h.game().guide->touchVarod();
+    ASSERT_TRUE(p.waitFor([&] { return h.md().inputAllowed; }));
+    // Effects wait for the guide's voice to end.
+    ASSERT_TRUE(p.waitFor([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000));
+    h.waitMs(1100);
+
+    // The question: a subtraction, six distinct choices with the answer once, result hidden.
+    EXPECT_EQ(g.task().op, '-');
+    std::set<int> values;
+    for (int s = 0; s < StackTheBoxes::kChoices; ++s) values.insert(g.buttonValue(s));
+    EXPECT_EQ(values.size(), 6u);
+    EXPECT_TRUE(values.count(g.task().t));
+    EXPECT_FLOAT_EQ(g.answerPanel()->x, g.answerPanelShownX());
+    EXPECT_FLOAT_EQ(g.questionPanel()->y, 0);
+    h.keepShot("s14_question.png");
+
+    // A right answer hangs crate 1 on the rope and counts it at once; the panels go away.
+    const int chimes = p.soundsOf("sounds/chimes");
+    p.answer(true);
+    EXPECT_FALSE(g.questionOpen());
+    EXPECT_EQ(g.crateCount(), 1);
+    EXPECT_EQ(g.score(), 1);
+    EXPECT_TRUE(g.crateHanging());
+    EXPECT_EQ(g.crateKindOf(1), "crate1");
+    EXPECT_GT(p.soundsOf("sounds/chimes"), chimes);
+    h.waitMs(700);
+    EXPECT_FLOAT_EQ(g.answerPanel()->x, g.answerPanelHiddenX());
+    EXPECT_LT(g.questionPanel()->y, -40);
+    h.keepShot("s14_swing.png");
+
+    // Crate 1 falls through the fill line and rests below it: the line reads "ended", the game
+    // goes on. A second tap on the release button while it falls does nothing.
+    const int knocks = p.soundsOf("sounds/collide");
+    p.release();
+    ASSERT_TRUE(g.crateFalling());
+    NodePtr first = g.crate(1);
+    first->x = 330, first->y = 300, first->rotation = 0;
+    h.app().physics->setVelocity(h.app().physics->bodyOf(first), 0, 0);
+    h.frames(2);
+    p.release();
+    EXPECT_EQ(g.crateCount(), 1);
+    ASSERT_TRUE(p.waitFor([&] { return !g.crateFalling(); }));
+    EXPECT_EQ(g.topContactPhase(), StackTheBoxes::TopPhase::Ended);
+    EXPECT_GT(p.soundsOf("sounds/collide"), knocks) << "a hard landing on the box knocks";
+    EXPECT_NEAR(first->y, kFloorY, 2);
+    EXPECT_EQ(g.crateCount(), 2);
+    EXPECT_EQ(g.crateKindOf(2), "crate2");
+    EXPECT_TRUE(g.crateHanging());
+
+    // Crates 2 to 6 along the bottom; once the sixth rests, the next question comes, here as
+    // the first task of a fresh list.
+    const float row[] = {440, 550, 660, 770};
+    for (float x : row) p.dropFrom(x, 300);
+    ASSERT_EQ(g.crateCount(), 6);
+    const std::vector<int> oldList = g.taskList();
+    h.md().numberAttempts = 9;  // eight questions asked
+    p.dropFrom(880, 300);
+    ASSERT_TRUE(g.questionOpen());
+    EXPECT_EQ(g.crateCount(), 6);
+    EXPECT_FALSE(g.crateHanging());
+    EXPECT_NE(g.taskList(), oldList);
+    EXPECT_EQ(h.md().numberAttempts, 2);
+    EXPECT_EQ(g.task().op, '-');
+    p.release();  // no crate hangs during a question
+    EXPECT_FALSE(g.crateFalling());
+    h.waitMs(1100);
+    p.answer(true);
+    ASSERT_EQ(g.crateKindOf(7), "crate1");
+
+    // Crate 7 lands on crate 1, which lies still: the slower one vanishes in sparks.
+    const int plops = p.soundsOf("sounds/plop");
+    p.release();
+    NodePtr seventh = g.crate(7);
+    seventh->x = 330, seventh->y = kFloorY - 103 - 40, seventh->rotation = 0;
+    h.app().physics->setVelocity(h.app().physics->bodyOf(seventh), 0, 0);
+    ASSERT_TRUE(p.waitFor([&] { return !first->isVisible; }, 2000));
+    EXPECT_FALSE(h.app().physics->isBodyActive(h.app().physics->bodyOf(first)));
+    EXPECT_TRUE(seventh->isVisible);
+    h.frames(5);
+    EXPECT_GT(h.app().particles.particleCount(), 0u);
+    EXPECT_GT(p.soundsOf("sounds/plop"), plops);
+    h.keepShot("s14_sparks.png");
+    ASSERT_TRUE(p.waitFor([&] { return !g.crateFalling(); }));
+    EXPECT_EQ(g.pendingVanishes(), 0u);
+    EXPECT_EQ(g.crateCount(), 8);
+
+    // A column of four at the right side: gentle drops make no knock, and the fourth crate
+    // comes to rest across the fill line, which ends the game with the crate counted.
+    const int quiet = p.soundsOf("sounds/collide");
+    for (int k = 0; k < 3; ++k) p.dropFrom(965, kFloorY - 103.f * float(k) - 3);
+    EXPECT_EQ(p.soundsOf("sounds/collide"), quiet);
+    EXPECT_EQ(g.crateCount(), 11);
+    EXPECT_EQ(p.overlay(), "");
+    p.dropFrom(965, kFloorY - 103 * 3 - 3);
+    EXPECT_EQ(g.topContactPhase(), StackTheBoxes::TopPhase::Began);
+    EXPECT_FALSE(g.crateHanging());
+    ASSERT_TRUE(p.waitFor([&] { return p.overlay() == "scene_score"; }));
+    h.waitMs(1000);
+    EXPECT_EQ(g.score(), 11);
+    auto* score = dynamic_cast<ScoreOverlay*>(h.app().scenes->scene("scene_score"));
+    ASSERT_NE(score, nullptr);
+    EXPECT_TRUE(score->outcome().record);
+    EXPECT_EQ(h.md().highscore->game(14).score, 11);
+    h.keepShot("s14_over.png");
+
+    // Closing the overlay starts a new game at once: every crate of the last one is gone,
+    // the vanished one too, and a question waits.
+    h.tap(619, 600);
+    ASSERT_TRUE(p.waitFor([&] { return p.overlay().empty() && h.md().inputAllowed; }));
+    EXPECT_EQ(g.score(), 0);
+    EXPECT_EQ(g.crateCount(), 0);
+    EXPECT_EQ(g.crate(1), nullptr);
+    EXPECT_FALSE(h.md().buttyOnScreen);
+    const NodePtr view = h.app().scenes->scene("scene14")->view;
+    // The six placeholders are named crate1 to crate6 as well; crates 7 to 11 of the last game
+    // would show that the deal's crates are still there.
+    std::function<int(const NodePtr&)> crates = [&](const NodePtr& n) {
+        int c = 0;
+        for (int k = 7; k <= 11; ++k) c += n->name == "crate" + std::to_string(k);
+        for (const NodePtr& child : n->children()) c += crates(child);
+        return c;
+    };
+    EXPECT_EQ(crates(view), 0);
+    EXPECT_EQ(h.app().physics->bodyCount(), bodiesAtStart);
+    EXPECT_TRUE(g.questionOpen());
+
+    // A wrong first answer ends the game with score 0; the record stands.
+    h.waitMs(1100);
+    p.answer(false);
+    EXPECT_FALSE(g.questionOpen());
+    EXPECT_FALSE(g.crateHanging());
+    ASSERT_TRUE(p.waitFor([&] { return p.overlay() == "scene_score"; }));
+    h.waitMs(1000);
+    score = dynamic_cast<ScoreOverlay*>(h.app().scenes->scene("scene_score"));
+    EXPECT_FALSE(score->outcome().record);
+    EXPECT_EQ(g.score(), 0);
+    EXPECT_EQ(h.md().highscore->game(14).score, 11);
+}
+
+}  // namespace
+}  // namespace numbolo
