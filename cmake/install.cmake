@@ -19,11 +19,32 @@ add_custom_command(
     COMMENT "Screenshots for the software-centre entry")
 add_custom_target(numbolo_screenshots ALL DEPENDS ${NUMBOLO_SCREENSHOTS})
 
+# The software-centre entry. Its screenshots must be given as web addresses: a publisher names
+# where they are served with -DNUMBOLO_SCREENSHOT_URL=https://...; without one the entry lists
+# no screenshots rather than an address nobody serves. The pictures themselves are installed.
+set(NUMBOLO_SCREENSHOT_URL "" CACHE STRING "Web folder that serves the installed screenshots")
+function(numbolo_metainfo out url)
+    file(READ ${NUMBOLO_DESKTOP_DIR}/org.numbolo.Numbolo.metainfo.xml.in text)
+    if(url STREQUAL "")
+        string(REGEX REPLACE "  <screenshots>.*</screenshots>\n" "" text "${text}")
+    else()
+        string(REPLACE "@NUMBOLO_SCREENSHOT_URL@" "${url}" text "${text}")
+    endif()
+    file(CONFIGURE OUTPUT ${out} CONTENT "${text}" @ONLY)
+endfunction()
+set(NUMBOLO_METAINFO ${CMAKE_BINARY_DIR}/desktop/org.numbolo.Numbolo.metainfo.xml)
+numbolo_metainfo(${NUMBOLO_METAINFO} "${NUMBOLO_SCREENSHOT_URL}")
+# The form with screenshots is validated too, with a documentation address (RFC 2606).
+numbolo_metainfo(${CMAKE_BINARY_DIR}/desktop/with-screenshots/org.numbolo.Numbolo.metainfo.xml
+                 "https://example.org/numbolo/screenshots")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${NUMBOLO_DESKTOP_DIR}/org.numbolo.Numbolo.metainfo.xml.in)
+
 install(TARGETS numbolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${NUMBOLO_RES_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/numbolo)
 install(FILES ${NUMBOLO_DESKTOP_DIR}/org.numbolo.Numbolo.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${NUMBOLO_DESKTOP_DIR}/org.numbolo.Numbolo.metainfo.xml
+install(FILES ${NUMBOLO_METAINFO}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${NUMBOLO_SCREENSHOTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/numbolo/screenshots)
 install(FILES ${NUMBOLO_DESKTOP_DIR}/numbolo.svg
