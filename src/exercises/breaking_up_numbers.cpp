@@ -102,7 +102,8 @@ void BreakingUpNumbers::buildEquation() {
         if (auto panel = findLayerObject(*cover, "rec_result"); panel && panel->view)
             panelX = panel->view->x, panelY = panel->view->y;
     holder->x = panelX, holder->y = panelY;  // the row is centred on the pale panel
-    holder->isVisible = false;               // until the first attempt has written it
+    holderHomeX_ = panelX;
+    holder->isVisible = false;  // until the first attempt has written it
     holder_ = holder;
 }
 
@@ -197,7 +198,40 @@ void BreakingUpNumbers::slideLid(float x, int ms, int delay, Easing easing,
     slide.x = x;
     slide.easing = easing;
     slide.onComplete = std::move(done);
+    keepRowInView(x, slide);
     game_.app.animateTo(lid, slide);
+}
+
+// A lid slid wide open lies partly past the visible left edge (at 1200 x 800 only its right
+// third shows): the row then moves along the lid to the part that is on screen, shrinking when
+// that part is narrower than the row, so every number of the task stays in sight. It moves
+// with the lid's own slide, and goes back to its place as the lid shuts.
+void BreakingUpNumbers::keepRowInView(float lidX, const TweenParams& slide) {
+    NodePtr lid = lid_.lock(), holder = holder_.lock(), row = row_.lock();
+    if (!lid || !holder || !row) return;
+    LevelLayer* cover = findLayer(*level_, "cover");
+    auto lidImage = cover ? findLayerObject(*cover, "box_cover") : nullptr;
+    if (!lidImage || !lidImage->view) return;
+    constexpr float kInset = 36;  // the lid's red frame and a margin inside it
+    const Bounds face = lidImage->view->contentBounds();
+    const float shift = lidX - lid->x;  // where the slide takes the lid
+    const float left = std::max(face.xMin + shift, md_.leftX) + kInset;
+    const float right = face.xMax + shift - kInset;
+    const float scale = std::max(holder->xScale, 0.01f);
+    const float width = row->contentBounds().width() / scale;
+    const float home = lidX + holderHomeX_;  // the row's centre, on screen, at its own place
+    float fit = 1, centre = home;
+    if (home - width / 2 < left || home + width / 2 > right) {
+        fit = std::clamp((right - left) / std::max(width, 1.f), 0.5f, 1.f);
+        centre = std::clamp(home, left + width * fit / 2, std::max(left, right - width * fit / 2));
+    }
+    TweenParams follow;
+    follow.duration = slide.duration;
+    follow.delay = slide.delay;
+    follow.easing = slide.easing;
+    follow.x = centre - lidX;
+    follow.xScale = fit, follow.yScale = fit;
+    game_.app.animateTo(holder, follow);
 }
 
 void BreakingUpNumbers::successAnimation() {

@@ -70,12 +70,14 @@ class BreakingUpNumbers : public Exercise {
     void writeEquation();
     void lidTurned();
     void slideLid(float x, int ms, int delay, Easing easing, std::function<void()> done);
+    void keepRowInView(float lidX, const TweenParams& slide);
 
     NodeRef lid_, box_, holder_, row_, answerBox_;
     std::array<NodeRef, 5> texts_;
     std::array<NodeRef, kLimit> rightStars_, leftStars_;
     float place_ = 1.4f * kStep;  // the width of the places the box marks
     float lidHomeX_ = 580, lidHomeY_ = 415, lidWidth_ = 502;
+    float holderHomeX_ = 0;  // the row's place on the lid when the lid is home
     int total_ = 1;
     Parts parts_;
 };

@@ -281,5 +281,40 @@ TEST_F(BreakingUpPlay, KeysWaitForTheLid) {
     EXPECT_EQ(lit(), 1);
 }
 
+// However far the lid slides and however wide the window, every piece of the task the child
+// must read stays on the screen and on the lid's face, and goes back to its place as the lid
+// shuts.
+TEST(BreakingUpView, TheTaskStaysInSightOnTheOpenLid) {
+    struct Case {
+        int width, height, storedLevel;
+    };
+    for (const Case c :
+         {Case{1200, 800, 1}, Case{1200, 800, 2}, Case{1920, 1080, 1}, Case{1600, 1200, 1}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " level " << c.storedLevel);
+        Harness h({.width = c.width, .height = c.height});
+        h.openExercise(4, c.storedLevel, 1);
+        auto* s = dynamic_cast<BreakingUpNumbers*>(h.app().scenes->scene("scene4"));
+        ASSERT_NE(s, nullptr);
+        for (int f = 0; f < 400 && !s->answerOpen(); ++f) h.frames(1);
+        ASSERT_TRUE(s->answerOpen());
+        h.waitMs(450);
+        const Bounds face = s->lid()->children().front()->contentBounds();
+        std::vector<NodePtr> pieces{s->answerBox()};
+        for (int i = 0; i < 5; ++i)
+            if (s->equationText(i)->isVisible) pieces.push_back(s->equationText(i));
+        for (const NodePtr& piece : pieces) {
+            const Bounds b = piece->contentBounds();
+            EXPECT_GE(b.xMin, std::max(face.xMin, h.md().leftX)) << piece->text.text;
+            EXPECT_LE(b.xMax, std::min(face.xMax, h.md().rightX)) << piece->text.text;
+        }
+        const int answer = s->asksTotal() ? s->total() : s->parts().left;
+        s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(answer)});
+        h.waitMs(3600);  // the lid shuts (at level 2 after uncovering the left stars)
+        EXPECT_FLOAT_EQ(s->lid()->x, s->lidHomeX());
+        EXPECT_FLOAT_EQ(s->holder()->xScale, 1.f);
+    }
+}
+
 }  // namespace
 }  // namespace numbolo
