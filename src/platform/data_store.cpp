@@ -66,6 +66,19 @@ std::optional<int> backupNumber(const std::string& entry, const std::string& pre
     return number;
 }
 
+// The numbers of the backups beside `file`, lowest first.
+std::vector<int> backupNumbers(const fs::path& file) {
+    std::vector<int> numbers;
+    const std::string prefix = file.filename().string() + ".bad.";
+    std::error_code ec;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (auto n = backupNumber(it->path().filename().string(), prefix)) numbers.push_back(*n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 bool writeAll(int fd, const std::string& bytes) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
@@ -120,22 +133,6 @@ std::filesystem::path DataStore::backupFile(int number) const {
     backup += ".bad." + std::to_string(number);
     return backup;
 }
-
-namespace {
-
-std::vector<int> backupNumbers(const fs::path& file) {
-    std::vector<int> numbers;
-    const std::string prefix = file.filename().string() + ".bad.";
-    std::error_code ec;
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (auto n = backupNumber(it->path().filename().string(), prefix)) numbers.push_back(*n);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
-
-}  // namespace
 
 std::optional<std::filesystem::path> DataStore::newestBackup() const {
     const std::vector<int> numbers = backupNumbers(file_);
