@@ -195,16 +195,13 @@ class Monkey {
         const double start = h_->app().now();
         double lastBack = -1e9;
         NumberBoard& nb = *h_->game().numberBoard;
+        const bool fromTitle = from == "sceneTitle";
         while (h_->app().now() - start < kWayOutMs) {
             if (current() != from || h_->app().quitting()) return "";
-            if (from == "sceneTitle" && messageBoxOpen(h_->app())) {
-                h_->back();
-                return "";
-            }
-            const bool fromTitle = from == "sceneTitle";
             NodePtr bubble = nb.guide().backBubble.lock();
             if (messageBoxOpen(h_->app())) {
-                h_->back();
+                h_->back();  // closes it without a choice
+                if (fromTitle) return "";
             } else if (!fromTitle && h_->md().buttyOnScreen && !nb.guideBusy && bubble &&
                        bubble->isVisible) {
                 const Bounds b = bubble->contentBounds();
