@@ -29,6 +29,7 @@ using nlohmann::json;
 
 constexpr double kWayOutMs = 20000;  // the longest a screen may take to let the child out
 constexpr double kVisitMs = 12000;   // monkey time per screen
+constexpr double kStillMs = 2000;    // longer than any button's turn before its screen leaves
 
 const char* const kScreens[] = {
     "sceneTitle", "sceneMenu", "configuration", "information", "scene1", "scene2",
@@ -119,15 +120,23 @@ class Monkey {
         return done();
     }
 
-    // Lets a screen finish arriving and the guide finish her flight; closes a message box.
+    // Lets a change of screens and the guide's flight finish, and closes a message box. A screen
+    // may still be about to leave (a button spins, then the screen switches): only once it has
+    // stayed put for a while may the monkey send the game elsewhere, as the game never switches
+    // twice at once.
     void settle() {
         NumberBoard& nb = *h_->game().numberBoard;
-        waitFor(
-            [&] {
-                if (messageBoxOpen(h_->app())) h_->back();
-                return !h_->md().activeScene && !nb.guideBusy && !messageBoxOpen(h_->app());
-            },
-            kWayOutMs);
+        const auto quiet = [&] {
+            if (messageBoxOpen(h_->app())) h_->back();
+            return !h_->app().scenes->inTransition() && !h_->md().activeScene && !nb.guideBusy &&
+                   !messageBoxOpen(h_->app());
+        };
+        for (int tries = 0; tries < 5; ++tries) {
+            waitFor(quiet, kWayOutMs);
+            const std::string here = current();
+            h_->waitMs(kStillMs);
+            if (current() == here && quiet()) return;
+        }
     }
 
     void note(std::string what) {
@@ -136,7 +145,8 @@ class Monkey {
         const NumberBoard* nb = h_->game().numberBoard.get();
         at << static_cast<long long>(h_->app().now()) << " ms " << current() << " [busy "
            << (nb && nb->guideBusy) << ", dialog " << h_->md().buttyOnScreen << ", input "
-           << h_->md().inputAllowed << "]: " << what;
+           << h_->md().inputAllowed << ", active " << h_->md().activeScene << ", overlay '"
+           << h_->app().scenes->sceneNameOf(SceneSlot::Overlay) << "']: " << what;
         log_.push_back(at.str());
         if (log_.size() > 30) log_.pop_front();
     }
