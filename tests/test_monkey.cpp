@@ -203,22 +203,27 @@ class Monkey {
         const std::string from = current();
         note("way out");
         const double start = h_->app().now();
-        double lastBack = -1e9;
+        double lastBack = -1e9, lastBubble = -1e9;
         NumberBoard& nb = *h_->game().numberBoard;
         const bool fromTitle = from == "sceneTitle";
         while (h_->app().now() - start < kWayOutMs) {
             if (current() != from || h_->app().quitting()) return "";
             NodePtr bubble = nb.guide().backBubble.lock();
+            const bool bubbleReady = !fromTitle && h_->md().buttyOnScreen && !nb.guideBusy &&
+                                     bubble && bubble->isVisible;
+            const double now = h_->app().now();
             if (messageBoxOpen(h_->app())) {
                 h_->back();  // closes it without a choice
                 if (fromTitle) return "";
-            } else if (!fromTitle && h_->md().buttyOnScreen && !nb.guideBusy && bubble &&
-                       bubble->isVisible) {
+            } else if (bubbleReady && now - lastBubble > 3000) {
                 const Bounds b = bubble->contentBounds();
                 h_->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-            } else if ((fromTitle || !nb.guideBusy) && h_->app().now() - lastBack > 1000) {
+                lastBubble = now;
+            } else if ((fromTitle || !nb.guideBusy) && now - lastBack > 1000 &&
+                       now - lastBubble > 3000) {
+                // Also when her bubble led nowhere: a child tries the back key next.
                 h_->back();
-                lastBack = h_->app().now();
+                lastBack = now;
             }
             h_->waitMs(100);
         }
