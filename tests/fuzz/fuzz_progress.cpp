@@ -23,13 +23,23 @@ void require(bool ok, const char* what) {
     std::abort();
 }
 
-const fs::path& scratchFolder() {
-    static const fs::path folder = [] {
+// One folder for the whole run, removed at exit.
+struct ScratchFolder {
+    fs::path path;
+    ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "numbolo-fuzz-XXXXXX").string();
         require(::mkdtemp(pattern.data()) != nullptr, "scratch folder");
-        return fs::path(pattern);
-    }();
-    return folder;
+        path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& scratchFolder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 std::string slurp(const fs::path& file) {
