@@ -5,3 +5,8 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libfontconfig.so\n"
            "leak:libX11.so\n";
 }
+
+// Undefined behaviour stops the test that runs into it, so a report cannot pass unnoticed.
+extern "C" const char* __ubsan_default_options() {
+    return "halt_on_error=1:print_stacktrace=1";
+}

@@ -94,6 +94,16 @@ class Mender {
         return fallback;
     }
 
+    // A count that only grows (a level, a score): one above the top is taken as the top, so a
+    // finished exercise stays finished.
+    int count(const json* value, int lo, int hi, int fallback) {
+        if (const auto v = asInteger(value); v && *v > hi) {
+            mended = true;
+            return hi;
+        }
+        return integer(value, lo, hi, fallback);
+    }
+
     bool boolean(const json* value, bool fallback) {
         if (value != nullptr && value->is_boolean()) return value->get<bool>();
         mended = true;
@@ -118,20 +128,22 @@ class Mender {
     }
 
   private:
-    // Integral values only; an integral value written with a fraction is taken but rewritten.
+    // Integral values only, saturated to the 64-bit range; an integral value written with a
+    // fraction is taken but rewritten.
     std::optional<std::int64_t> asInteger(const json* value) {
+        constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
         if (value == nullptr) return std::nullopt;
         if (value->is_number_unsigned()) {
             const auto v = value->get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-                return std::nullopt;
-            return static_cast<std::int64_t>(v);
+            return v > static_cast<std::uint64_t>(kMax) ? kMax : static_cast<std::int64_t>(v);
         }
         if (value->is_number_integer()) return value->get<std::int64_t>();
         if (value->is_number_float()) {
             const double d = value->get<double>();
-            if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e9) return std::nullopt;
+            if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
             mended = true;
+            if (std::fabs(d) >= 9.0e18)
+                return d > 0 ? kMax : std::numeric_limits<std::int64_t>::min();
             return static_cast<std::int64_t>(d);
         }
         return std::nullopt;
@@ -229,7 +241,7 @@ bool fromJson(const json& stored, ProgressRoot& root) {
                 const json* level = m.member(m.element(scenes, e - 1, kExerciseCount), "level");
                 // Exercise 1 is never locked.
                 player.rangeRecord(r).exercise(e).level =
-                    m.integer(level, e == 1 ? 1 : 0, kTopLevel, defaultLevel(e));
+                    m.count(level, e == 1 ? 1 : 0, kTopLevel, defaultLevel(e));
             }
         }
     }
@@ -241,7 +253,7 @@ bool fromJson(const json& stored, ProgressRoot& root) {
         for (int s = kFirstGameScene; s <= kLastGameScene; ++s) {
             HighscoreRecord& record = root.highscoreTable(r).game(s);
             const json* g = m.member(games, gameKey(s).c_str());
-            record.score = m.integer(m.member(g, "score"), 0, std::numeric_limits<int>::max(), 0);
+            record.score = m.count(m.member(g, "score"), 0, std::numeric_limits<int>::max(), 0);
             record.player = m.integer(m.member(g, "player"), 1, kPlayerCount, 1);
         }
     }
@@ -268,7 +280,8 @@ void ProgressStore::open() {
     bindTree(root_, nullptr);
     const bool mended = fromJson(*stored, root_);
     bindTree(root_, &store_);
-    if (mended) store_.changed();
+    // The file as it was stays beside the mended one; without that copy it is not replaced.
+    if (mended && store_.keepFileAsRead()) store_.changed();
 }
 
 bool ProgressStore::storeWasNew() const {

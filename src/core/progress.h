@@ -68,8 +68,9 @@ struct ProgressRoot {
 };
 
 // The tree as stored, and back. fromJson never throws: it keeps every valid member, puts the
-// default where one is missing, of the wrong type or out of range, and returns true when it had
-// to mend anything. It assigns through the tree, so call it on an unbound tree.
+// default where one is missing, of the wrong type or out of range (a level or score above the
+// top is taken as the top), and returns true when it had to mend anything. It assigns through the
+// tree, so call it on an unbound tree.
 nlohmann::json toJson(const ProgressRoot& root);
 bool fromJson(const nlohmann::json& stored, ProgressRoot& root);
 
@@ -81,7 +82,8 @@ class ProgressStore {
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
 
-    // Reads the file; a misshapen tree is mended and the mended tree written back.
+    // Reads the file; a misshapen tree is mended and, once the file as read is kept in a backup,
+    // the mended tree is written back.
     void open();
     // True when no readable tree was found at opening and nothing has been written since.
     bool storeWasNew() const;

@@ -1,14 +1,15 @@
 #include "platform/data_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace numbolo {
 
@@ -16,13 +17,66 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+enum class ReadOutcome { missing, unreadable, tooLarge, whole };
+
+// Reads a regular file of at most `cap` bytes. Opening does not wait: a FIFO or a device in the
+// file's place is refused before anything is read from it.
+ReadOutcome readRegularFile(const fs::path& file, std::size_t cap, std::string& bytes) {
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return errno == ENOENT ? ReadOutcome::missing : ReadOutcome::unreadable;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return ReadOutcome::unreadable;
+    bytes.clear();
+    char buffer[16384];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return ReadOutcome::unreadable;
+        }
+        if (n == 0) return ReadOutcome::whole;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > cap) return ReadOutcome::tooLarge;
+    }
+}
+
+// The N of "<name>.bad.N", or nothing for any other name.
+std::optional<int> backupNumber(const std::string& entry, const std::string& prefix) {
+    if (entry.size() <= prefix.size() || entry.size() > prefix.size() + 9) return std::nullopt;
+    if (entry.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    int number = 0;
+    for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+        if (entry[i] < '0' || entry[i] > '9') return std::nullopt;
+        number = number * 10 + (entry[i] - '0');
+    }
+    return number;
+}
+
+// The numbers of the backups beside `file`, lowest first.
+std::vector<int> backupNumbers(const fs::path& file) {
+    std::vector<int> numbers;
+    const std::string prefix = file.filename().string() + ".bad.";
+    std::error_code ec;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (auto n = backupNumber(it->path().filename().string(), prefix)) numbers.push_back(*n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -74,22 +128,80 @@ bool replaceAtomically(const fs::path& target, const std::string& bytes) {
 DataStore::DataStore(std::filesystem::path file, NowMs nowMs)
     : file_(std::move(file)), nowMs_(std::move(nowMs)) {}
 
-std::filesystem::path DataStore::backupFile() const {
-    fs::path bad = file_;
-    bad += ".bad";
-    return bad;
+std::filesystem::path DataStore::backupFile(int number) const {
+    fs::path backup = file_;
+    backup += ".bad." + std::to_string(number);
+    return backup;
+}
+
+std::optional<std::filesystem::path> DataStore::newestBackup() const {
+    const std::vector<int> numbers = backupNumbers(file_);
+    if (numbers.empty()) return std::nullopt;
+    return backupFile(numbers.back());
+}
+
+// A name above every backup there is, so that no backup is ever replaced.
+std::optional<std::filesystem::path> DataStore::nextBackup() const {
+    const std::vector<int> numbers = backupNumbers(file_);
+    const int next = numbers.empty() ? 1 : numbers.back() + 1;
+    std::error_code ec;
+    if (next > 999'999'999 ||
+        fs::symlink_status(backupFile(next), ec).type() != fs::file_type::not_found) {
+        return std::nullopt;
+    }
+    return backupFile(next);
+}
+
+void DataStore::dropOldBackups() {
+    const std::vector<int> numbers = backupNumbers(file_);
+    if (numbers.size() <= static_cast<std::size_t>(kBackupsKept)) return;
+    std::error_code ec;
+    for (std::size_t i = 0; i + kBackupsKept < numbers.size(); ++i) {
+        const fs::path old = backupFile(numbers[i]);
+        if (fs::symlink_status(old, ec).type() == fs::file_type::regular) fs::remove(old, ec);
+    }
 }
 
 std::optional<nlohmann::json> DataStore::readFile() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return std::nullopt;
-    if (auto text = readWhole(file_)) {
-        nlohmann::json tree = nlohmann::json::parse(*text, nullptr, false);
-        if (tree.is_object()) return tree;
+    bytesRead_.clear();
+    std::string bytes;
+    switch (readRegularFile(file_, kMaxFileBytes, bytes)) {
+        case ReadOutcome::missing:
+            return std::nullopt;
+        case ReadOutcome::unreadable:
+            writable_ = false;
+            return std::nullopt;
+        case ReadOutcome::tooLarge:
+            break;
+        case ReadOutcome::whole: {
+            nlohmann::json tree = nlohmann::json::parse(bytes, nullptr, false);
+            if (tree.is_object()) {
+                bytesRead_ = std::move(bytes);
+                return tree;
+            }
+            break;
+        }
     }
-    // Kept aside before the defaults replace it; a folder in its place is left alone.
-    if (fs::is_regular_file(file_, ec)) fs::rename(file_, backupFile(), ec);
+    // Kept aside whole before the defaults replace it.
+    std::error_code ec;
+    const std::optional<fs::path> backup = nextBackup();
+    if (backup) fs::rename(file_, *backup, ec);
+    if (!backup || ec) {
+        writable_ = false;
+        return std::nullopt;
+    }
+    dropOldBackups();
     return std::nullopt;
+}
+
+bool DataStore::keepFileAsRead() {
+    const std::optional<fs::path> backup = nextBackup();
+    if (!backup || !replaceAtomically(*backup, bytesRead_)) {
+        writable_ = false;
+        return false;
+    }
+    dropOldBackups();
+    return true;
 }
 
 void DataStore::changed() {
@@ -114,6 +226,7 @@ bool DataStore::flush() {
 void DataStore::write() {
     quietDue_.reset();
     latestDue_.reset();
+    if (!writable_) return;  // the tree stays unsaved, in memory only
     bool ok = false;
     try {
         if (encoder_) {

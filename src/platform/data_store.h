@@ -6,6 +6,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace numbolo {
@@ -58,12 +59,23 @@ class DataStore : public ChangeSink {
 
     static constexpr double kQuietMs = 1000.0;
     static constexpr double kLatestMs = 4000.0;
+    // The tree is a few kilobytes; anything larger is not ours.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    static constexpr int kBackupsKept = 5;
 
     DataStore(std::filesystem::path file, NowMs nowMs);
 
-    // The file's top-level JSON object, or nothing when the file is missing, unreadable, not JSON
-    // or not an object. An existing file that gives nothing is first moved to "<name>.bad".
+    // The file's top-level JSON object, or nothing. A missing file gives nothing. A file that
+    // cannot be read (no permission, an I/O error, not a regular file) gives nothing and is never
+    // written over: the store then keeps its tree in memory only. A file that reads but is not a
+    // JSON object, or is larger than kMaxFileBytes, is moved aside to a new backup first.
     std::optional<nlohmann::json> readFile();
+    // Keeps the file as readFile() read it in a new backup, before a mended tree replaces it.
+    // When no backup can be made the file is never written over.
+    bool keepFileAsRead();
+
+    // False when the file must not be written over; changes then stay in memory.
+    bool writable() const { return writable_; }
 
     // Produces the whole tree to be written.
     void setEncoder(Encoder encoder) { encoder_ = std::move(encoder); }
@@ -78,12 +90,18 @@ class DataStore : public ChangeSink {
     bool hasUnsavedChanges() const { return dirty_; }
     int writeCount() const { return writeCount_; }
     const std::filesystem::path& file() const { return file_; }
-    std::filesystem::path backupFile() const;
+    // Backups are "<name>.bad.N", N rising; only the newest kBackupsKept are kept.
+    std::filesystem::path backupFile(int number) const;
+    std::optional<std::filesystem::path> newestBackup() const;
 
   private:
     void write();
+    std::optional<std::filesystem::path> nextBackup() const;
+    void dropOldBackups();
 
     std::filesystem::path file_;
+    std::string bytesRead_;
+    bool writable_ = true;
     NowMs nowMs_;
     Encoder encoder_;
     bool dirty_ = false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -50,6 +51,12 @@ class ProgressTest : public ::testing::Test {
     }
 
     json onDisk() const { return json::parse(slurp(file), nullptr, false); }
+
+    void clearBackups() {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path() != file) fs::remove_all(entry.path());
+        }
+    }
 
     // A valid tree with some progress, so that a mend can be seen to keep what is valid.
     static json playedTree() {
@@ -184,10 +191,22 @@ TEST_F(ProgressTest, MisshapenFilesAreMendedMemberByMemberAndWrittenBack) {
              EXPECT_EQ(r.player(2).num_range, 1);
              EXPECT_EQ(r.player(2).language.get(), std::optional<std::string>("de"));
          }},
-        {"level 7", [](json& t) { t["players"][1]["range"][1]["scene"][2]["level"] = 7; },
+        {"level 5", [](json& t) { t["players"][1]["range"][1]["scene"][2]["level"] = 5; },
+         [](const ProgressRoot& r) {
+             EXPECT_EQ(r.player(2).rangeRecord(2).exercise(3).level, 4) << "done, not locked";
+             EXPECT_EQ(r.player(2).num_range, 2);
+         }},
+        {"level 2^63",
+         [](json& t) { t["players"][1]["range"][1]["scene"][2]["level"] = 1ull << 63; },
+         [](const ProgressRoot& r) { EXPECT_EQ(r.player(2).rangeRecord(2).exercise(3).level, 4); }},
+        {"level -2^63 and level 1e300",
+         [](json& t) {
+             t["players"][1]["range"][1]["scene"][2]["level"] = std::numeric_limits<int64_t>::min();
+             t["players"][1]["range"][1]["scene"][3]["level"] = 1e300;
+         },
          [](const ProgressRoot& r) {
              EXPECT_EQ(r.player(2).rangeRecord(2).exercise(3).level, 0);
-             EXPECT_EQ(r.player(2).num_range, 2);
+             EXPECT_EQ(r.player(2).rangeRecord(2).exercise(4).level, 4);
          }},
         {"exercise 1 locked", [](json& t) { t["players"][0]["range"][0]["scene"][0]["level"] = 0; },
          [&](const ProgressRoot& r) {
@@ -225,7 +244,10 @@ TEST_F(ProgressTest, MisshapenFilesAreMendedMemberByMemberAndWrittenBack) {
         {"negative score", [](json& t) { t["highscore"][1]["scene"]["11"]["score"] = -5; },
          [](const ProgressRoot& r) { EXPECT_EQ(r.highscoreTable(2).game(11).score, 0); }},
         {"huge score", [](json& t) { t["highscore"][1]["scene"]["11"]["score"] = 1ull << 40; },
-         [](const ProgressRoot& r) { EXPECT_EQ(r.highscoreTable(2).game(11).score, 0); }},
+         [](const ProgressRoot& r) {
+             EXPECT_EQ(r.highscoreTable(2).game(11).score, std::numeric_limits<int>::max());
+             EXPECT_EQ(r.highscoreTable(2).game(11).player, 3);
+         }},
         {"player not an object", [](json& t) { t["players"][1] = 5; },
          [](const ProgressRoot& r) {
              EXPECT_EQ(r.player(2).name.get(), "Player2");
@@ -249,8 +271,11 @@ TEST_F(ProgressTest, MisshapenFilesAreMendedMemberByMemberAndWrittenBack) {
         SCOPED_TRACE(c.name);
         json tree = playedTree();
         c.spoil(tree);
-        std::ofstream(file, std::ios::trunc) << tree.dump();
+        clearBackups();
+        const std::string asStored = tree.dump();
+        std::ofstream(file, std::ios::trunc) << asStored;
         start();
+        EXPECT_EQ(slurp(store->dataStore().backupFile(1)), asStored) << "kept before the mend";
         EXPECT_FALSE(store->storeWasNew());
         c.check(store->root());
         runUntil(1000);
@@ -262,18 +287,32 @@ TEST_F(ProgressTest, MisshapenFilesAreMendedMemberByMemberAndWrittenBack) {
             EXPECT_FALSE(fromJson(written, reread)) << "the mended tree needs no further mend";
             return reread;
         }());
-        EXPECT_FALSE(fs::exists(dir / "progress.json.bad"));
+        EXPECT_FALSE(fs::exists(store->dataStore().backupFile(2)));
     }
 }
 
-TEST_F(ProgressTest, UnreadableFileIsKeptAsideAndReplacedByDefaults) {
+TEST_F(ProgressTest, MendedFileIsNotReplacedWhenNoBackupCanBeKept) {
+    json tree = playedTree();
+    tree["players"][1]["range"][1]["scene"][2]["level"] = 9;
+    const std::string asStored = tree.dump();
+    std::ofstream(file) << asStored;
+    fs::create_directories(dir / "progress.json.bad.1.tmp");  // the backup cannot be written
+    start();
+    EXPECT_EQ(store->root().player(2).rangeRecord(2).exercise(3).level, 4);
+    store->root().player(1).soundOn = false;
+    runUntil(10000);
+    EXPECT_EQ(store->dataStore().writeCount(), 0);
+    EXPECT_EQ(slurp(file), asStored);
+}
+
+TEST_F(ProgressTest, UndecodableFileIsKeptAsideAndReplacedByDefaults) {
     for (const std::string broken : {"{\"players\": [{\"name\": ", "[1, 2, 3]", "null"}) {
         SCOPED_TRACE(broken);
-        fs::remove(dir / "progress.json.bad");
+        clearBackups();
         std::ofstream(file, std::ios::trunc) << broken;
         start();
         EXPECT_TRUE(store->storeWasNew());
-        EXPECT_EQ(slurp(dir / "progress.json.bad"), broken);
+        EXPECT_EQ(slurp(store->dataStore().backupFile(1)), broken);
         runUntil(1000);
         expectDefaultTree(onDisk());
     }

@@ -109,6 +109,8 @@ TEST(EquationInk, BreakingUpThroughItsTasks) {
             ASSERT_TRUE(panel);
             const float x = s->lid()->x;
             s->lid()->x = s->lidHomeX();  // the row as it shows on the closed lid
+            // (on the open lid the row may move and shrink to stay on screen)
+            s->holder()->x = panel->x, s->holder()->xScale = s->holder()->yScale = 1;
             std::vector<NodePtr> texts;
             for (int i = 0; i < 5; ++i) texts.push_back(s->equationText(i));
             expectEven(shownInk(texts, s->answerBox()), BreakingUpNumbers::kGap,

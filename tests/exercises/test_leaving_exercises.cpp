@@ -296,6 +296,8 @@ TEST(EquationLayout, BreakingUpAndNumberLineOnScreen) {
         for (int i = 0; i < 5; ++i) pieces.push_back(s->equationText(i));
         pieces.push_back(s->answerBox());
         s->lid()->x = s->lidHomeX();  // the row as it shows on the closed lid
+        // (on the open lid the row may move and shrink to stay on screen)
+        s->holder()->x = panel->x, s->holder()->xScale = s->holder()->yScale = 1;
         expectApart(pieces, panel->contentBounds());
     }
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -39,7 +41,22 @@ class DataStoreTest : public ::testing::Test {
         dir = pattern;
         file = dir / "progress.json";
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        allowFile();
+        fs::remove_all(dir);
+    }
+
+    void clearFolder() {
+        allowFile();
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+    }
+
+    // Undoes a test's chmod; never follows a link (it may point at a device).
+    void allowFile() {
+        std::error_code ec;
+        if (fs::symlink_status(file, ec).type() == fs::file_type::regular)
+            fs::permissions(file, fs::perms::owner_all, ec);
+    }
 
     // A store over one tracked number, on the virtual clock.
     DataStore& makeStore(const fs::path& where) {
@@ -109,6 +126,7 @@ TEST_F(DataStoreTest, ReadFileTakesOnlyAnObjectAndKeepsAnythingElseAside) {
         std::optional<std::string> content;  // none: no file
         bool object;
     };
+    const std::string tooLarge = "{\"value\": 3}" + std::string(DataStore::kMaxFileBytes, ' ');
     const Case cases[] = {
         {"missing", std::nullopt, false},
         {"empty", "", false},
@@ -116,41 +134,101 @@ TEST_F(DataStoreTest, ReadFileTakesOnlyAnObjectAndKeepsAnythingElseAside) {
         {"not text", std::string("\xff\xfe\x00\x01", 4), false},
         {"top level array", "[1, 2]", false},
         {"top level number", "42", false},
+        {"larger than the cap", tooLarge, false},
         {"object", "{\"value\": 3}", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(file);
-        fs::remove(dir / "progress.json.bad");
+        clearFolder();
         if (c.content) spit(file, *c.content);
         const std::optional<json> tree = makeStore(file).readFile();
         EXPECT_EQ(tree.has_value(), c.object);
+        EXPECT_TRUE(store->writable());
         if (c.object) {
             EXPECT_EQ((*tree)["value"], 3);
             EXPECT_TRUE(fs::exists(file));
         }
         const bool keptAside = c.content && !c.object;
-        EXPECT_EQ(fs::exists(dir / "progress.json.bad"), keptAside);
+        EXPECT_EQ(fs::exists(store->backupFile(1)), keptAside);
         if (keptAside) {
-            EXPECT_EQ(slurp(dir / "progress.json.bad"), *c.content);
+            EXPECT_EQ(slurp(store->backupFile(1)), *c.content);
             EXPECT_FALSE(fs::exists(file));
         }
     }
 }
 
+TEST_F(DataStoreTest, BackupsNeverReplaceEachOtherAndTheNewestFewAreKept) {
+    // Folders in the way of the old and of a numbered backup name.
+    fs::create_directory(dir / "progress.json.bad");
+    fs::create_directory(dir / "progress.json.bad.2");
+    for (int i = 1; i <= 8; ++i) {
+        spit(file, "broken " + std::to_string(i));
+        EXPECT_FALSE(makeStore(file).readFile().has_value());
+        EXPECT_EQ(slurp(*store->newestBackup()), "broken " + std::to_string(i));
+    }
+    std::vector<std::string> kept;
+    for (int n = 3; n <= 10; ++n) {
+        if (fs::is_regular_file(store->backupFile(n))) kept.push_back(slurp(store->backupFile(n)));
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"broken 4", "broken 5", "broken 6", "broken 7",
+                                              "broken 8"}));
+    EXPECT_TRUE(fs::is_directory(dir / "progress.json.bad"));
+
+    // A readable object is copied as it was read, beside the file.
+    spit(file, "{\"value\": 1, \"old\": true}");
+    ASSERT_TRUE(makeStore(file).readFile().has_value());
+    ASSERT_TRUE(store->keepFileAsRead());
+    EXPECT_EQ(slurp(store->backupFile(11)), slurp(file));
+    EXPECT_TRUE(store->writable());
+}
+
+// Only what a process cannot read even as root: the tests may run as root.
+TEST_F(DataStoreTest, FileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a symlink to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"no permission",
+         [&] {
+             spit(file, "{\"value\": 1}");
+             fs::permissions(file, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearFolder();
+        c.make();
+        if (std::string(c.name) == "no permission" && ::access(file.c_str(), R_OK) == 0) continue;
+        const fs::file_status before = fs::symlink_status(file);
+        EXPECT_FALSE(makeStore(file).readFile().has_value());
+        EXPECT_FALSE(store->writable());
+        value = 7;
+        runUntil(now + 10000);
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(store->writeCount(), 0);
+        EXPECT_TRUE(store->hasUnsavedChanges());
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+        EXPECT_FALSE(store->newestBackup().has_value());
+        EXPECT_FALSE(fs::exists(dir / "progress.json.tmp"));
+    }
+}
+
 TEST_F(DataStoreTest, FailedWriteKeepsTreeDirtyAndRetriesASecondLater) {
-    fs::create_directory(file);  // a folder where the file belongs: every write fails
+    fs::create_directory(dir / "progress.json.tmp");  // in the way: every write fails
     makeStore(file);
     EXPECT_FALSE(store->readFile().has_value());
-    EXPECT_TRUE(fs::is_directory(file)) << "a folder is not moved aside";
 
     value = 7;
     runUntil(1000);
     EXPECT_EQ(store->writeCount(), 0);
     EXPECT_TRUE(store->hasUnsavedChanges());
-    EXPECT_FALSE(fs::exists(dir / "progress.json.tmp"));
+    EXPECT_FALSE(fs::exists(file));
 
-    fs::remove(file);
+    fs::remove(dir / "progress.json.tmp");
     runUntil(1990);
     EXPECT_EQ(store->writeCount(), 0) << "waits for the next timer";
     runUntil(2000);
