@@ -24,6 +24,12 @@ const ChannelBook::Play* ChannelBook::current(int channel) const {
     return &plays_[channel];
 }
 
+bool ChannelBook::plays(const std::shared_ptr<Sound>& sound) const {
+    for (int channel = 1; channel <= kChannelCount; ++channel)
+        if (active_[channel] && plays_[channel].sound == sound) return true;
+    return false;
+}
+
 void ChannelBook::start(int channel, std::shared_ptr<Sound> sound, std::function<void()> onEnd) {
     if (!valid(channel)) return;
     end(channel);

@@ -7,6 +7,7 @@
 // audio thread: they are queued and run by update() on the thread that calls it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,18 +21,25 @@ inline constexpr int kChannelCount = 32;
 
 // A loaded sound. Opaque to the game; each mixer keeps its own data in a subclass. A sound whose
 // file was missing or could not be decoded still exists and plays as silence of length 0.
+//
+// Loading only names the file: its samples are decoded when it is first played, so a screen's
+// table costs nothing until a sound of it plays. A stream holds its samples only while a channel
+// plays it; a whole sound keeps them from its first play until it is released.
 class Sound {
   public:
-    explicit Sound(std::string file) : file_(std::move(file)) {}
+    Sound(std::string file, bool stream) : file_(std::move(file)), stream_(stream) {}
     virtual ~Sound() = default;
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
     // The file name as the game gave it, relative to the resource root.
     const std::string& file() const { return file_; }
+    // Opened with openStream(): its samples go when its play ends.
+    bool stream() const { return stream_; }
 
   private:
     std::string file_;
+    bool stream_;
 };
 
 // One play, as logged by every mixer.
@@ -79,6 +87,9 @@ class AudioMixer {
     virtual void update(double nowMs) = 0;
 
     virtual const std::vector<PlayRecord>& playLog() const = 0;
+
+    // The bytes of decoded samples that the mixer's sounds hold now.
+    virtual std::size_t decodedBytes() const = 0;
 };
 
 // What each channel plays, the held channels, the queue of end callbacks and the play log.
@@ -101,6 +112,8 @@ class ChannelBook {
 
     // The play on a channel, or null when the channel is idle (or out of range).
     const Play* current(int channel) const;
+    // Whether any channel plays the sound.
+    bool plays(const std::shared_ptr<Sound>& sound) const;
 
     // Records a play as started (and logs it). The channel must be valid and idle.
     void start(int channel, std::shared_ptr<Sound> sound, std::function<void()> onEnd);

@@ -12,15 +12,31 @@ namespace numbolo {
 
 class SdlSound final : public Sound {
   public:
-    SdlSound(std::string file, Mix_Chunk* chunk) : Sound(std::move(file)), chunk_(chunk) {}
-    Mix_Chunk* chunk() const { return chunk_.get(); }
-    void release() { chunk_.reset(); }
+    SdlSound(std::string file, bool stream, std::filesystem::path path)
+        : Sound(std::move(file), stream), path_(std::move(path)) {}
+
+    // The decoded samples, decoded now if they are not held; null for a released sound or a file
+    // that cannot be decoded.
+    Mix_Chunk* samples() {
+        if (!chunk_ && !released_) chunk_.reset(Mix_LoadWAV(path_.string().c_str()));
+        return chunk_.get();
+    }
+    std::size_t bytes() const { return chunk_ ? chunk_->alen : 0; }
+    // Frees the samples; the next play decodes them again. No channel may play them.
+    void drop() { chunk_.reset(); }
+    // Frees the samples for good.
+    void release() {
+        chunk_.reset();
+        released_ = true;
+    }
 
   private:
     struct FreeChunk {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
+    std::filesystem::path path_;
     std::unique_ptr<Mix_Chunk, FreeChunk> chunk_;
+    bool released_ = false;
 };
 
 // Channels (1-based) whose sound SDL_mixer reported finished, waiting for update().
@@ -89,15 +105,29 @@ SdlAudioMixer::~SdlAudioMixer() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<Sound> SdlAudioMixer::load(std::string_view path) {
-    Mix_Chunk* chunk = nullptr;
-    if (open_) chunk = Mix_LoadWAV((root_ / path).string().c_str());
-    auto sound = std::make_shared<SdlSound>(std::string(path), chunk);
-    if (chunk != nullptr) {
+std::shared_ptr<Sound> SdlAudioMixer::load(std::string_view path, bool stream) {
+    auto sound = std::make_shared<SdlSound>(std::string(path), stream, root_ / path);
+    if (open_) {
         std::erase_if(sounds_, [](const auto& weak) { return weak.expired(); });
         sounds_.push_back(sound);
     }
     return sound;
+}
+
+std::size_t SdlAudioMixer::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& weak : sounds_)
+        if (auto sound = weak.lock()) bytes += sound->bytes();
+    return bytes;
+}
+
+void SdlAudioMixer::endPlay(int channel) {
+    const auto* play = book_.current(channel);
+    if (play == nullptr) return;
+    const std::shared_ptr<Sound> sound = play->sound;
+    book_.end(channel);
+    auto* sdlSound = own(sound);
+    if (sdlSound != nullptr && sound->stream() && !book_.plays(sound)) sdlSound->drop();
 }
 
 void SdlAudioMixer::releaseSound(const std::shared_ptr<Sound>& sound) {
@@ -122,9 +152,9 @@ void SdlAudioMixer::playOnChannel(const std::shared_ptr<Sound>& sound, int chann
     stopChannel(channel);
     book_.start(channel, sound, std::move(onEnd));
     auto* sdlSound = own(sound);
-    const bool started = open_ && sdlSound != nullptr && sdlSound->chunk() != nullptr &&
-                         Mix_PlayChannel(channel - 1, sdlSound->chunk(), 0) >= 0;
-    if (!started) book_.end(channel);
+    Mix_Chunk* samples = open_ && sdlSound != nullptr ? sdlSound->samples() : nullptr;
+    const bool started = samples != nullptr && Mix_PlayChannel(channel - 1, samples, 0) >= 0;
+    if (!started) endPlay(channel);
 }
 
 bool SdlAudioMixer::isPlaying(int channel) const {
@@ -134,7 +164,7 @@ bool SdlAudioMixer::isPlaying(int channel) const {
 void SdlAudioMixer::stopChannel(int channel) {
     if (book_.current(channel) == nullptr) return;
     if (open_) Mix_HaltChannel(channel - 1);
-    book_.end(channel);
+    endPlay(channel);
 }
 
 void SdlAudioMixer::setVolume(int channel, float volume) {
@@ -170,7 +200,7 @@ void SdlAudioMixer::update(double nowMs) {
     // A report may be stale: the play it was about was stopped by us and the channel may already
     // play a newer sound. Only a channel that is really silent now has ended.
     for (int channel : reported) {
-        if (book_.current(channel) != nullptr && Mix_Playing(channel - 1) == 0) book_.end(channel);
+        if (book_.current(channel) != nullptr && Mix_Playing(channel - 1) == 0) endPlay(channel);
     }
     book_.deliver();
 }

@@ -1,6 +1,7 @@
 // The real mixer, on SDL_mixer: 44100 Hz stereo, kChannelCount channels, every sound decoded
-// whole (SDL_mixer has a single music stream, too few for the game). Without an audio device it
-// runs silent: every sound ends at once, and plays are still logged.
+// whole (SDL_mixer has a single music stream, too few for the game), at its first play rather
+// than at its load. Without an audio device it runs silent: every sound ends at once, nothing is
+// decoded, and plays are still logged.
 #pragma once
 
 #include <filesystem>
@@ -26,8 +27,8 @@ class SdlAudioMixer final : public AudioMixer {
     bool hasDevice() const { return open_; }
 
     void holdChannels(int n) override { book_.hold(n); }
-    std::shared_ptr<Sound> loadEffect(std::string_view path) override { return load(path); }
-    std::shared_ptr<Sound> openStream(std::string_view path) override { return load(path); }
+    std::shared_ptr<Sound> loadEffect(std::string_view path) override { return load(path, false); }
+    std::shared_ptr<Sound> openStream(std::string_view path) override { return load(path, true); }
     void releaseSound(const std::shared_ptr<Sound>& sound) override;
     void rewind(const std::shared_ptr<Sound>&) override {}
 
@@ -41,9 +42,12 @@ class SdlAudioMixer final : public AudioMixer {
     void pauseAll(bool paused) override;
     void update(double nowMs) override;
     const std::vector<PlayRecord>& playLog() const override { return book_.log(); }
+    std::size_t decodedBytes() const override;
 
   private:
-    std::shared_ptr<Sound> load(std::string_view path);
+    std::shared_ptr<Sound> load(std::string_view path, bool stream);
+    // Marks the channel's play ended; a stream that no channel plays any more lets its samples go.
+    void endPlay(int channel);
 
     std::filesystem::path root_;
     bool subsystem_ = false;  // we started SDL's audio subsystem

@@ -9,17 +9,25 @@
 
 namespace numbolo {
 
-namespace {
-
 class VirtualSound final : public Sound {
   public:
-    VirtualSound(std::string file, double lengthMs) : Sound(std::move(file)), lengthMs_(lengthMs) {}
+    VirtualSound(std::string file, bool stream, double lengthMs)
+        : Sound(std::move(file), stream), lengthMs_(lengthMs) {}
     double lengthMs() const { return lengthMs_; }
-    void release() { lengthMs_ = 0.0; }
+    void release() { lengthMs_ = 0.0, decoded_ = false; }
+    void decode() { decoded_ = lengthMs_ > 0.0; }
+    void drop() { decoded_ = false; }
+    std::size_t bytes() const {
+        constexpr double kBytesPerMs = 44100.0 * 2 * 2 / 1000.0;  // 16-bit stereo
+        return decoded_ ? static_cast<std::size_t>(lengthMs_ * kBytesPerMs) : 0;
+    }
 
   private:
     double lengthMs_;
+    bool decoded_ = false;
 };
+
+namespace {
 
 std::uint64_t readLe(const unsigned char* bytes, int count) {
     std::uint64_t value = 0;
@@ -71,12 +79,22 @@ double oggVorbisLengthMs(const std::filesystem::path& file) {
 
 VirtualAudioMixer::VirtualAudioMixer(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::shared_ptr<Sound> VirtualAudioMixer::load(std::string_view path) {
+std::shared_ptr<Sound> VirtualAudioMixer::load(std::string_view path, bool stream) {
     auto known = lengths_.find(path);
     if (known == lengths_.end()) {
         known = lengths_.emplace(std::string(path), oggVorbisLengthMs(root_ / path)).first;
     }
-    return std::make_shared<VirtualSound>(std::string(path), known->second);
+    auto sound = std::make_shared<VirtualSound>(std::string(path), stream, known->second);
+    std::erase_if(sounds_, [](const auto& weak) { return weak.expired(); });
+    sounds_.push_back(sound);
+    return sound;
+}
+
+std::size_t VirtualAudioMixer::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& weak : sounds_)
+        if (auto sound = weak.lock()) bytes += sound->bytes();
+    return bytes;
 }
 
 double VirtualAudioMixer::lengthMs(const Sound& sound) const {
@@ -104,6 +122,7 @@ void VirtualAudioMixer::playOnChannel(const std::shared_ptr<Sound>& sound, int c
         return;
     }
     endChannel(channel);
+    if (auto* own = dynamic_cast<VirtualSound*>(sound.get())) own->decode();
     const double length = lengthMs(*sound);
     book_.start(channel, sound, std::move(onEnd));
     channels_[channel].endMs = book_.now() + length;
@@ -113,7 +132,11 @@ void VirtualAudioMixer::playOnChannel(const std::shared_ptr<Sound>& sound, int c
 void VirtualAudioMixer::endChannel(int channel) {
     if (!ChannelBook::valid(channel)) return;
     channels_[channel].fading = false;
+    const auto* play = book_.current(channel);
+    const std::shared_ptr<Sound> sound = play != nullptr ? play->sound : nullptr;
     book_.end(channel);
+    auto* own = dynamic_cast<VirtualSound*>(sound.get());
+    if (own != nullptr && own->stream() && !book_.plays(sound)) own->drop();
 }
 
 void VirtualAudioMixer::stopChannel(int channel) {

@@ -1,15 +1,19 @@
 // A mixer that plays nothing and runs on the clock given to update(): for tests and the headless
 // game. It reads each sound's length from its Ogg Vorbis file and ends the sound when that much
-// time has passed; fades ramp the channel's volume down on the same clock.
+// time has passed; fades ramp the channel's volume down on the same clock. It decodes nothing,
+// but counts the samples a sound would hold by the rules of Sound, as 16-bit stereo at 44100 Hz.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/audio.h"
 
 namespace numbolo {
+
+class VirtualSound;
 
 // The play length of an Ogg Vorbis file in ms: the last granule position over the sample rate of
 // the identification header. 0 for a missing file or one that is not Ogg Vorbis.
@@ -21,8 +25,8 @@ class VirtualAudioMixer final : public AudioMixer {
     explicit VirtualAudioMixer(std::filesystem::path root);
 
     void holdChannels(int n) override { book_.hold(n); }
-    std::shared_ptr<Sound> loadEffect(std::string_view path) override { return load(path); }
-    std::shared_ptr<Sound> openStream(std::string_view path) override { return load(path); }
+    std::shared_ptr<Sound> loadEffect(std::string_view path) override { return load(path, false); }
+    std::shared_ptr<Sound> openStream(std::string_view path) override { return load(path, true); }
     void releaseSound(const std::shared_ptr<Sound>& sound) override;
     void rewind(const std::shared_ptr<Sound>&) override {}
 
@@ -35,6 +39,7 @@ class VirtualAudioMixer final : public AudioMixer {
     void fadeChannel(int channel, double ms) override;
     void update(double nowMs) override;
     const std::vector<PlayRecord>& playLog() const override { return book_.log(); }
+    std::size_t decodedBytes() const override;
 
     // What the channel plays (its file name), or "" when it is idle.
     std::string playingFile(int channel) const;
@@ -57,11 +62,12 @@ class VirtualAudioMixer final : public AudioMixer {
         float volume = 1.0f;
     };
 
-    std::shared_ptr<Sound> load(std::string_view path);
+    std::shared_ptr<Sound> load(std::string_view path, bool stream);
     void endChannel(int channel);
 
     std::filesystem::path root_;
     std::map<std::string, double, std::less<>> lengths_;  // file name -> length, read once
+    std::vector<std::weak_ptr<VirtualSound>> sounds_;     // for decodedBytes()
     ChannelBook book_;
     Channel channels_[kChannelCount + 1];
 };

@@ -200,6 +200,43 @@ TEST_F(VirtualMixerTest, EndCallbackMayPlayTheNextSound) {
     EXPECT_NEAR(mixer.playLog()[2].at, 1000, 34);
 }
 
+// Loading decodes nothing; a stream holds its samples while it plays, a whole sound from its
+// first play until its release. Run on both mixers, through the interface alone.
+void checkSamplesLiveFromPlayToEndOrRelease(AudioMixer& mixer) {
+    auto effect = mixer.loadEffect(kTone);
+    auto stream = mixer.openStream(kTone);
+    EXPECT_EQ(mixer.decodedBytes(), 0u);
+    mixer.playOnChannel(effect, 3, {});
+    const std::size_t one = mixer.decodedBytes();
+    EXPECT_GT(one, 0u);
+    mixer.playOnChannel(stream, 4, {});
+    mixer.playOnChannel(stream, 5, {});
+    EXPECT_EQ(mixer.decodedBytes(), 2 * one);
+    mixer.stopChannel(4);
+    EXPECT_EQ(mixer.decodedBytes(), 2 * one) << "the stream still plays on channel 5";
+    mixer.playOnChannel(mixer.loadEffect(kMissing), 5, {});  // cut off by a newer sound
+    EXPECT_EQ(mixer.decodedBytes(), one);
+    mixer.stopChannel(3);
+    EXPECT_EQ(mixer.decodedBytes(), one) << "a whole sound keeps its samples";
+    mixer.releaseSound(effect);
+    mixer.playOnChannel(effect, 3, {});
+    EXPECT_EQ(mixer.decodedBytes(), 0u);
+    mixer.playOnChannel(stream, 6, {});
+    EXPECT_EQ(mixer.decodedBytes(), one);
+    stream.reset();
+    mixer.stopChannel(6);
+    EXPECT_EQ(mixer.decodedBytes(), 0u);
+}
+
+TEST_F(VirtualMixerTest, SamplesLiveFromPlayToEndOrRelease) {
+    checkSamplesLiveFromPlayToEndOrRelease(mixer);
+    // 500 ms as 16-bit stereo at 44100 Hz, what the real mixer holds.
+    mixer.playOnChannel(mixer.openStream(kTone), 2, {});
+    EXPECT_EQ(mixer.decodedBytes(), 88200u);
+    mixer.update(500);
+    EXPECT_EQ(mixer.decodedBytes(), 0u) << "a stream that ends by itself";
+}
+
 TEST(SdlAudioMixer, PlaysAnOggAndCallsBackOnTheMainThread) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_Init(0), 0);
@@ -219,6 +256,20 @@ TEST(SdlAudioMixer, PlaysAnOggAndCallsBackOnTheMainThread) {
         EXPECT_FALSE(mixer.isPlaying(1));
         ASSERT_EQ(mixer.playLog().size(), 1u);
         EXPECT_EQ(mixer.playLog()[0].file, kTone);
+        tone.reset();
+        checkSamplesLiveFromPlayToEndOrRelease(mixer);
+        EXPECT_EQ(mixer.decodedBytes(), 0u);
+
+        // A stream that ends by itself lets its samples go at the update that finds it ended.
+        mixer.playOnChannel(mixer.openStream(kTone), 1, {});
+        EXPECT_EQ(mixer.decodedBytes(), 88200u);  // 500 ms as 16-bit stereo at 44100 Hz
+        const Uint64 again = SDL_GetTicks64();
+        while (mixer.isPlaying(1) && SDL_GetTicks64() - again < 5000) {
+            mixer.update(static_cast<double>(SDL_GetTicks64() - start));
+            SDL_Delay(10);
+        }
+        mixer.update(static_cast<double>(SDL_GetTicks64() - start));
+        EXPECT_EQ(mixer.decodedBytes(), 0u);
 
         // A second mixer finds the device taken and runs silent.
         SdlAudioMixer second{kTestRoot};
@@ -228,6 +279,7 @@ TEST(SdlAudioMixer, PlaysAnOggAndCallsBackOnTheMainThread) {
         EXPECT_FALSE(second.isPlaying(1));
         second.update(0);
         EXPECT_TRUE(silentEnded);
+        EXPECT_EQ(second.decodedBytes(), 0u);
     }
     SDL_Quit();
 }
