@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/guide.h"
+#include "core/screen_table.h"
 
 namespace numbolo {
 
@@ -44,10 +45,6 @@ bool drawnAbove(const Node& a, const Node& b) {
         if (children[size_t(i)].get() == &b) ib = i;
     }
     return ia > ib;
-}
-
-bool isExercise(int scene) {
-    return scene >= 1 && scene <= 8;
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ class MyData {
     std::string backScene = "sceneTitle";
     bool inputAllowed = false;
     bool buttyOnScreen = false;
-    const int maxNumberScenes = 8;
-    const int maxNumberGames = 5;
+    const int maxNumberScenes = kExerciseCount;
+    const int maxNumberGames = kGameCount;
     const int maxNumberAttempts = 8;
     int numberAttempts = 1;
     int scene = 1;
