@@ -35,7 +35,7 @@ class MyData {
     std::string fontName = "Comic Neue DE Bold";
     NodeRef keyboardGroup;
     bool activeScene = true;
-    std::string backScene = "sceneTitle";
+    std::string backScene = screenId(ScreenKind::Title);
     bool inputAllowed = false;
     bool buttyOnScreen = false;
     const int maxNumberScenes = kExerciseCount;

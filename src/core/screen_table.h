@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace numbolo {
@@ -76,9 +77,9 @@ constexpr int screenCount(ScreenKind kind) {
 }
 
 // The scene id of a screen that is one of a kind (the first row of a kind otherwise).
-constexpr std::string_view screenId(ScreenKind kind) {
+inline std::string screenId(ScreenKind kind) {
     const ScreenRow* row = nthScreen(kind, 1);
-    return row ? row->id : std::string_view{};
+    return row ? std::string(row->id) : std::string();
 }
 
 // The level file a screen opens; a name that is no screen of the game names its own file.

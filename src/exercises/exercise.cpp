@@ -71,7 +71,7 @@ void Exercise::show(const SceneEvent& event) {
     scenes.releaseScene(scenes.sceneNameOf(SceneSlot::Previous));
     board().playIntro(scenes.sceneNameOf(SceneSlot::Current));
     startAttempt();
-    md_.backScene = "sceneMenu";
+    md_.backScene = screenId(ScreenKind::Menu);
     if (values_.usesNumberBoard) board().moving = false;
     board().addListenerButterfly();
     subscribeHandlers();

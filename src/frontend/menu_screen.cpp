@@ -123,7 +123,7 @@ void MenuScreen::show(const SceneEvent& event) {
     SceneManager& scenes = *game_.app.scenes;
     const std::string previous = scenes.sceneNameOf(SceneSlot::Previous);
     if (!previous.empty() && previous != sceneName) scenes.releaseScene(previous);
-    md.backScene = "sceneTitle";
+    md.backScene = screenId(ScreenKind::Title);
     if (pane_) {
         pane_->scrollToPosition(md.lastMenuPosX, 40, kScrollInMs, [this] {
             enableCards();
@@ -132,7 +132,7 @@ void MenuScreen::show(const SceneEvent& event) {
     }
     game_.guide->addListenerButterfly();
     md.activeScene = false;
-    game_.guide->playIntro(gameMenu_ ? "sceneMenu1" : "sceneMenu");
+    game_.guide->playIntro(gameMenu_ ? "sceneMenu1" : sceneName);
 }
 
 void MenuScreen::enableCards() {

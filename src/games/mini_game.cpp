@@ -86,7 +86,7 @@ void MiniGame::show(const SceneEvent& event) {
     app.physics->start();
     gameEnded_ = false;
     md.inputAllowed = true;
-    md.backScene = "sceneMenu";
+    md.backScene = screenId(ScreenKind::Menu);
     resetGame();
     subscribeHandlers();
     if (game_.guide) {
@@ -147,8 +147,8 @@ void MiniGame::tryOpenOverlay() {
     if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_), overlayWait_ = 0;
     const OverlayRequest r = *pendingOverlay_;
     pendingOverlay_.reset();
-    game_.app.scenes->openOverlay("scene_score", true, SceneEffect::ZoomSwap, kOverlayZoomMs,
-                                  {{"score", r.score}, {"highscore", r.highscore}});
+    game_.app.scenes->openOverlay(screenId(ScreenKind::Score), true, SceneEffect::ZoomSwap,
+                                  kOverlayZoomMs, {{"score", r.score}, {"highscore", r.highscore}});
 }
 
 void MiniGame::newTaskList() {

@@ -50,7 +50,7 @@ void ScoreOverlay::create(const SceneEvent& event) {
     highscore_ = event.params.value("highscore", 0);
     game_.loader.levelTargetGroup = view;
     app.physics->start();
-    level_ = game_.loader.openLevel("scene_score");
+    level_ = game_.loader.openLevel(std::string(levelOf(sceneName)));
 
     const std::string beneath = app.scenes->sceneNameOf(SceneSlot::Current);
     for (const ScreenRow& row : kScreens)
