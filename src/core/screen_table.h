@@ -82,7 +82,8 @@ inline std::string screenId(ScreenKind kind) {
     return row ? std::string(row->id) : std::string();
 }
 
-// The level file a screen opens; a name that is no screen of the game names its own file.
+// The level file a screen opens; a name that is no screen of the game names its own file (and
+// the answer then points into `id`).
 constexpr std::string_view levelOf(std::string_view id) {
     const ScreenRow* row = screenById(id);
     return row && !row->level.empty() ? row->level : id;
@@ -111,12 +112,17 @@ constexpr bool isMiniGame(std::string_view id) {
     return row && row->kind == ScreenKind::MiniGame;
 }
 
-constexpr bool idsUnique() {
-    for (const ScreenRow& row : kScreens)
+// Ids and numbers name one row each; every kind but the exercises and mini-games has one row.
+constexpr bool rowsNamedOnce() {
+    for (const ScreenRow& row : kScreens) {
         if (screenById(row.id) != &row) return false;
+        if (row.number > 0 && screenByNumber(row.number) != &row) return false;
+        const bool many = row.kind == ScreenKind::Exercise || row.kind == ScreenKind::MiniGame;
+        if (!many && screenCount(row.kind) != 1) return false;
+    }
     return true;
 }
-static_assert(idsUnique());
+static_assert(rowsNamedOnce());
 
 // The n-th row of a kind is numbered first + n - 1: the stored progress entries, the menu's
 // cards and the best-score slots are counted that way.
