@@ -1,5 +1,6 @@
 // Numbolo: start-up, then the scene manager drives the game.
 #include "core/game.h"
+#include "core/screen_table.h"
 #include "platform/start_check.h"
 #include "screens.h"
 
@@ -8,7 +9,8 @@ int main(int, char**) {
     const auto candidates = numbolo::AppFolders::resourceCandidates();
     options.resources = numbolo::AppFolders::findResources(candidates);
     // The title level: without it the first screen after the splash has nothing to show.
-    auto problems = numbolo::missingResources(options.resources, {"scene0"});
+    const std::string titleLevel(numbolo::levelOf(numbolo::screenId(numbolo::ScreenKind::Title)));
+    auto problems = numbolo::missingResources(options.resources, {titleLevel});
     if (options.resources.empty())
         for (const auto& c : candidates) problems.push_back("looked in " + c.string());
     if (!problems.empty()) return numbolo::refuseStart(problems);

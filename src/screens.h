@@ -1,4 +1,5 @@
-// Registers every screen of the game with the scene manager.
+// Registers every screen of the game with the scene manager: each row of the screen table with
+// its factory.
 #pragma once
 
 namespace numbolo {

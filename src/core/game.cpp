@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "core/screen_table.h"
+
 namespace numbolo {
 
 Game::Game(App& a)
@@ -41,7 +43,7 @@ void startUp(Game& game, std::optional<uint64_t> fixedSeed) {
     app.events.addAppListener(kTouchVarodEvent, [&game](const AppEvent&) {
         if (game.guide) game.guide->touchVarod();
     });
-    app.scenes->switchScene("sceneSplash");
+    app.scenes->switchScene(screenId(ScreenKind::Splash));
 }
 
 }  // namespace numbolo

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/globalsheet.h"
 #include "core/pulse.h"
+#include "core/screen_table.h"
 
 namespace numbolo {
 
@@ -29,26 +30,14 @@ struct GuideSound {
     bool voice;
 };
 
-// The guide's effects and voices. A voice's key is the screen whose instruction it speaks,
-// except the greeting and the game menu's voice.
+// The guide's effects, her greeting and the game menu's voice; each screen's own instruction
+// is in the screen table, keyed by its scene id.
 constexpr GuideSound kGuideSounds[] = {
     {"chimesSound", "sounds/magic_chime_01", false}, {"errorSound", "sounds/error", false},
     {"chimesSound1", "sounds/chimes", false},        {"cheerSound", "sounds/kids_cheer", false},
     {"slideSound", "sounds/slide_and_boing", false}, {"helloSound", "sounds/varod_hello", true},
-    {"sceneMenu", "sounds/varod_menu", true},        {"sceneMenu1", "sounds/varod_menu_game", true},
-    {"scene1", "sounds/varod_count", true},          {"scene2", "sounds/varod_ordering", true},
-    {"scene3", "sounds/varod_compare", true},        {"scene4", "sounds/varod_box", true},
-    {"scene5", "sounds/varod_frog", true},           {"scene6", "sounds/varod_lion", true},
-    {"scene7", "sounds/varod_rabbit", true},         {"scene8", "sounds/varod_frog1", true},
-    {"scene10", "sounds/varod_game_juggler", true},  {"scene11", "sounds/varod_fly", true},
-    {"scene12", "sounds/varod_basket", true},        {"scene13", "sounds/varod_hat_game", true},
-    {"scene14", "sounds/varod_box_game", true},
+    {"sceneMenu1", "sounds/varod_menu_game", true},
 };
-
-bool isMiniGame(const std::string& name) {
-    return name == "scene10" || name == "scene11" || name == "scene12" || name == "scene13" ||
-           name == "scene14";
-}
 
 }  // namespace
 
@@ -77,8 +66,13 @@ NodePtr Guide::frameImage(const NodePtr& parent, std::string_view frameName, flo
 void Guide::createSoundTable() {
     md_.disposeAllSounds(guideSounds);
     guideSounds.clear();
-    for (const GuideSound& s : kGuideSounds)
-        guideSounds[s.key] = SoundEntry{md_.newSound(s.path, s.voice), std::nullopt, nullptr};
+    const auto load = [this](std::string_view key, std::string_view path, bool voice) {
+        guideSounds[std::string(key)] =
+            SoundEntry{md_.newSound(std::string(path), voice), std::nullopt, nullptr};
+    };
+    for (const GuideSound& s : kGuideSounds) load(s.key, s.path, s.voice);
+    for (const ScreenRow& row : kScreens)
+        if (!row.voice.empty()) load(row.id, row.voice, true);
 }
 
 void Guide::playIntro(const std::string& sceneName, bool force) {

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/guide.h"
+#include "core/screen_table.h"
 
 namespace numbolo {
 
@@ -44,10 +45,6 @@ bool drawnAbove(const Node& a, const Node& b) {
         if (children[size_t(i)].get() == &b) ib = i;
     }
     return ia > ib;
-}
-
-bool isExercise(int scene) {
-    return scene >= 1 && scene <= 8;
 }
 
 }  // namespace
@@ -175,7 +172,7 @@ void Guide::sendGuideTouch() {
 }
 
 void Guide::touchVarod() {
-    if (app_.scenes->sceneNameOf(SceneSlot::Overlay) == "scene_score") {
+    if (app_.scenes->sceneNameOf(SceneSlot::Overlay) == screenId(ScreenKind::Score)) {
         md_.activeScene = true;  // closing: a second back key in this frame reaches nothing
         app_.scenes->closeOverlay(SceneEffect::ZoomSwap, 800);
         return;
@@ -379,7 +376,8 @@ void Guide::questionAction(const TouchEvent& e) {
     app_.startTimer(kRepeatInstructionMs, guarded([this, guideRef] {
                         if (!guideRef.lock()) return;  // its screen is gone
                         std::string name = app_.scenes->sceneNameOf(SceneSlot::Current);
-                        if (name == "sceneMenu" && md_.whichMenu == "menu2") name = "sceneMenu1";
+                        if (name == screenId(ScreenKind::Menu) && md_.whichMenu == "menu2")
+                            name = "sceneMenu1";
                         playIntro(name, true);
                     }));
 }

@@ -35,11 +35,11 @@ class MyData {
     std::string fontName = "Comic Neue DE Bold";
     NodeRef keyboardGroup;
     bool activeScene = true;
-    std::string backScene = "sceneTitle";
+    std::string backScene = screenId(ScreenKind::Title);
     bool inputAllowed = false;
     bool buttyOnScreen = false;
-    const int maxNumberScenes = 8;
-    const int maxNumberGames = 5;
+    const int maxNumberScenes = kExerciseCount;
+    const int maxNumberGames = kGameCount;
     const int maxNumberAttempts = 8;
     int numberAttempts = 1;
     int scene = 1;

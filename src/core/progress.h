@@ -10,15 +10,18 @@
 #include <optional>
 #include <string>
 
+#include "core/screen_table.h"
 #include "platform/data_store.h"
 
 namespace numbolo {
 
 constexpr int kPlayerCount = 6;
 constexpr int kRangeCount = 2;
-constexpr int kExerciseCount = 8;
-constexpr int kFirstGameScene = 10;
-constexpr int kLastGameScene = 14;
+// The stored tree has an entry per exercise and a best score per mini-game of the screen table.
+constexpr int kExerciseCount = screenCount(ScreenKind::Exercise);
+constexpr int kGameCount = screenCount(ScreenKind::MiniGame);
+constexpr int kFirstGameScene = nthScreen(ScreenKind::MiniGame, 1)->number;
+constexpr int kLastGameScene = nthScreen(ScreenKind::MiniGame, kGameCount)->number;
 constexpr int kTopLevel = 4;  // all three levels finished
 
 struct ExerciseProgress {
@@ -47,8 +50,8 @@ struct HighscoreRecord {
 };
 
 struct HighscoreTable {
-    std::array<HighscoreRecord, kLastGameScene - kFirstGameScene + 1> scene;  // "10".."14"
-    HighscoreRecord& game(int sceneNumber);                                   // 10..14, clamped
+    std::array<HighscoreRecord, kGameCount> scene;  // keyed by the games' numbers, "10".."14"
+    HighscoreRecord& game(int sceneNumber);         // 10..14, clamped
     const HighscoreRecord& game(int sceneNumber) const;
 };
 

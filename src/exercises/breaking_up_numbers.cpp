@@ -21,9 +21,7 @@ constexpr float kColumnAt[5] = {0, 1, 2, 3, 4.2f};
 }  // namespace
 
 BreakingUpNumbers::BreakingUpNumbers(Game& game)
-    : Exercise(game, ExerciseValues{.number = 4,
-                                    .levelName = "scene4",
-                                    .guideX = 750,
+    : Exercise(game, ExerciseValues{.guideX = 750,
                                     .usesNumberBoard = true,
                                     .boardOverGuide = true,
                                     .sounds = {{"shakeSound", "sounds/shaking"},

@@ -30,9 +30,7 @@ NumberLineValues frogLine() {
 }  // namespace
 
 BridgingThroughTen::BridgingThroughTen(Game& game)
-    : Exercise(game, ExerciseValues{.number = 8,
-                                    .levelName = "scene8",
-                                    .guideX = 950,
+    : Exercise(game, ExerciseValues{.guideX = 950,
                                     .usesNumberBoard = true,
                                     .boardOverGuide = true,
                                     .sounds = {{"jumpSound", "sounds/jump"},

@@ -23,9 +23,7 @@ constexpr Side kRightSmall{"b_right", "b_t_right"};
 }  // namespace
 
 ComparingNumbers::ComparingNumbers(Game& game)
-    : Exercise(game, ExerciseValues{.number = 3,
-                                    .levelName = "scene3",
-                                    .guideX = 1050,
+    : Exercise(game, ExerciseValues{.guideX = 1050,
                                     .usesNumberBoard = false,
                                     .sounds = {{"fallingSound", "sounds/falling"}}}) {}
 

@@ -27,9 +27,7 @@ const Swing& swingOf(int i) {
 }  // namespace
 
 Counting::Counting(Game& game)
-    : Exercise(game, ExerciseValues{.number = 1,
-                                    .levelName = "scene1",
-                                    .guideX = 950,
+    : Exercise(game, ExerciseValues{.guideX = 950,
                                     .usesNumberBoard = true,
                                     .sounds = {{"touchSound", "sounds/plop"}}}) {}
 

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/guide.h"
+#include "core/screen_table.h"
 
 namespace numbolo {
 
@@ -16,9 +17,13 @@ Guide& Exercise::board() {
     return *game_.guide;
 }
 
+int Exercise::number() const {
+    return screenNumber(sceneName);
+}
+
 int Exercise::storedLevel() const {
     if (md_.data == nullptr) return 1;
-    return md_.data->exercise(values_.number).level.get();
+    return md_.data->exercise(number()).level.get();
 }
 
 int Exercise::numRange() const {
@@ -42,7 +47,7 @@ void Exercise::create(const SceneEvent&) {
     md_.activeScene = true;
     game_.loader.levelTargetGroup = view;
     game_.app.physics->start();  // no bodies here; the guide dialog pauses and restarts it
-    level_ = game_.loader.openLevel(values_.levelName);
+    level_ = game_.loader.openLevel(std::string(levelOf(sceneName)));
 
     setupExercise(view);
     md_.numberAttempts = 0;
@@ -66,7 +71,7 @@ void Exercise::show(const SceneEvent& event) {
     scenes.releaseScene(scenes.sceneNameOf(SceneSlot::Previous));
     board().playIntro(scenes.sceneNameOf(SceneSlot::Current));
     startAttempt();
-    md_.backScene = "sceneMenu";
+    md_.backScene = screenId(ScreenKind::Menu);
     if (values_.usesNumberBoard) board().moving = false;
     board().addListenerButterfly();
     subscribeHandlers();

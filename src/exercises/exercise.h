@@ -22,9 +22,9 @@ struct Game;
 class MyData;
 class Guide;
 
+// What sets an exercise apart from the others; its number and level file are its row of the
+// screen table.
 struct ExerciseValues {
-    int number = 1;               // 1..8: the menu card and the stored progress entry
-    std::string levelName;        // the scene's name, also its level file
     float guideX = 950;           // where the guide sits at the top of the screen
     bool usesNumberBoard = false;     // the exercise answers with the number board
     bool boardOverGuide = false;  // the board goes into the view after the guide, above her dim
@@ -46,6 +46,7 @@ class Exercise : public Scene {
 
     // Read-outs for the screen's own steps and for tests.
     const ExerciseValues& values() const { return values_; }
+    int number() const;  // the menu card and the stored progress entry
     const std::vector<int>& taskList() const { return taskList_; }
     bool redrawTaskList() const { return redrawTaskList_; }
     bool answerOpen() const { return answerOpen_; }

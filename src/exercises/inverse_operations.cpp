@@ -27,9 +27,7 @@ NumberLineValues rabbitLine() {
 }  // namespace
 
 InverseOperations::InverseOperations(Game& game)
-    : Exercise(game, ExerciseValues{.number = 7,
-                                    .levelName = "scene7",
-                                    .guideX = 950,
+    : Exercise(game, ExerciseValues{.guideX = 950,
                                     .usesNumberBoard = true,
                                     .sounds = {{"jumpSound", "sounds/jump"}}}),
       line_(game.app, game.mydata, rabbitLine()) {

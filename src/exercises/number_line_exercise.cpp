@@ -28,9 +28,7 @@ NumberLineValues frogLine() {
 }  // namespace
 
 NumberLineExercise::NumberLineExercise(Game& game)
-    : Exercise(game, ExerciseValues{.number = 5,
-                                    .levelName = "scene5",
-                                    .guideX = 950,
+    : Exercise(game, ExerciseValues{.guideX = 950,
                                     .usesNumberBoard = false,
                                     .sounds = {{"jumpSound", "sounds/jump"},
                                                {"frogSound", "sounds/frog"}}}),

@@ -21,9 +21,7 @@ std::string nameWith(const char* stem, int i) {
 }  // namespace
 
 OrderingNumbers::OrderingNumbers(Game& game)
-    : Exercise(game, ExerciseValues{.number = 2,
-                                    .levelName = "scene2",
-                                    .guideX = 950,
+    : Exercise(game, ExerciseValues{.guideX = 950,
                                     .usesNumberBoard = false,
                                     .sounds = {{"touchSound", "sounds/sealion"}}}) {}
 

@@ -28,9 +28,7 @@ NodePtr blackText(const NodePtr& row, const std::string& text, float x, float y,
 }  // namespace
 
 SwappingNumbers::SwappingNumbers(Game& game)
-    : Exercise(game, ExerciseValues{.number = 6,
-                                    .levelName = "scene6",
-                                    .guideX = 750,
+    : Exercise(game, ExerciseValues{.guideX = 750,
                                     .usesNumberBoard = true,
                                     .sounds = {{"lionSound", "sounds/lion_roa"}}}) {}
 

@@ -2,6 +2,7 @@
 #include "frontend/back_key.h"
 
 #include "core/game.h"
+#include "core/screen_table.h"
 #include "core/translations.h"
 #include "platform/message_box.h"
 
@@ -29,12 +30,12 @@ bool onBackKey(Game& game, const KeyEvent& event) {
     App& app = game.app;
     if (messageBoxOpen(app)) return false;  // the box takes it
     const std::string current = app.scenes->sceneNameOf(SceneSlot::Current);
-    if (current == "sceneSplash") {
+    if (current == screenId(ScreenKind::Splash)) {
         app.services.quitApp();
         return true;
     }
     if (game.mydata.activeScene) return true;  // a screen is being built or left
-    if (current == "sceneTitle")
+    if (current == screenId(ScreenKind::Title))
         askToQuit(game);
     else
         app.events.dispatchApp(AppEvent{kTouchVarodEvent, {}, 0});

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/guide.h"
+#include "core/screen_table.h"
 #include "core/translations.h"
 
 namespace numbolo {
@@ -55,7 +56,7 @@ void InformationScreen::create(const SceneEvent&) {
     game_.loader.levelTargetGroup = view;
     game_.app.physics->start();
     game_.app.physics->pause();
-    level_ = game_.loader.openLevel("information");
+    level_ = game_.loader.openLevel(std::string(levelOf(sceneName)));
     auto object = [this](const std::string& name) -> NodePtr {
         LevelObjectPtr o = level_ ? findLayerObject(*level_, "title", name) : nullptr;
         return o ? o->view : nullptr;

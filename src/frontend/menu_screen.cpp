@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/guide.h"
 #include "core/pulse.h"
+#include "core/screen_table.h"
 #include "core/translations.h"
 
 namespace numbolo {
@@ -28,7 +29,7 @@ MenuCards menuCards(bool gameMenu, int numRange, const RangeRecord& data) {
     const int exercises = numRange == 2 ? kExerciseCount : kExerciseCount - 1;
     MenuCards cards;
     cards.gameMenu = gameMenu;
-    cards.count = gameMenu ? kLastGameScene - kFirstGameScene + 1 : exercises;
+    cards.count = gameMenu ? kGameCount : exercises;
     for (int i = 1; i <= cards.count; ++i) {
         bool locked = false;
         if (i > 1 && !gameMenu) locked = data.exercise(i).level.get() == 0;
@@ -122,7 +123,7 @@ void MenuScreen::show(const SceneEvent& event) {
     SceneManager& scenes = *game_.app.scenes;
     const std::string previous = scenes.sceneNameOf(SceneSlot::Previous);
     if (!previous.empty() && previous != sceneName) scenes.releaseScene(previous);
-    md.backScene = "sceneTitle";
+    md.backScene = screenId(ScreenKind::Title);
     if (pane_) {
         pane_->scrollToPosition(md.lastMenuPosX, 40, kScrollInMs, [this] {
             enableCards();
@@ -131,7 +132,7 @@ void MenuScreen::show(const SceneEvent& event) {
     }
     game_.guide->addListenerButterfly();
     md.activeScene = false;
-    game_.guide->playIntro(gameMenu_ ? "sceneMenu1" : "sceneMenu");
+    game_.guide->playIntro(gameMenu_ ? "sceneMenu1" : sceneName);
 }
 
 void MenuScreen::enableCards() {
@@ -161,8 +162,10 @@ bool MenuScreen::cardTouch(size_t index, const TouchEvent& e) {
     }
     if (e.phase != TouchPhase::Ended) return true;
 
-    const int n = int(index) + 1 + (gameMenu_ ? kFirstGameScene - 1 : 0);
-    md.scene = n;
+    const ScreenRow* row =
+        nthScreen(gameMenu_ ? ScreenKind::MiniGame : ScreenKind::Exercise, int(index) + 1);
+    if (!row) return true;
+    md.scene = row->number;
     if (pane_) md.lastMenuPosX = pane_->scrollPanePosition().x;
     if (md.activeScene) return true;
     chosen_ = true;  // one card per visit
@@ -171,7 +174,7 @@ bool MenuScreen::cardTouch(size_t index, const TouchEvent& e) {
     if (!card) return true;
     md.playSound(sounds_[kChimes]);
     card->raise();
-    const std::string next = "scene" + std::to_string(n);
+    const std::string next(row->id);
     pulseButton(game_.app, card, [this, next] {
         game_.app.scenes->switchScene(next, SceneEffect::Dissolve, kPulseMs);
     });

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/guide.h"
 #include "core/pulse.h"
+#include "core/screen_table.h"
 #include "core/translations.h"
 #include "platform/message_box.h"
 
@@ -57,7 +58,7 @@ void SettingsScreen::create(const SceneEvent&) {
     game_.loader.levelTargetGroup = view;
     game_.app.physics->start();
     game_.app.physics->pause();
-    level_ = game_.loader.openLevel("configuration");
+    level_ = game_.loader.openLevel(std::string(levelOf(sceneName)));
 
     auto xOf = [this](const char* name, float fallback) {
         NodePtr n = object(name);

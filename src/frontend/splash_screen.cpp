@@ -2,6 +2,7 @@
 #include "frontend/splash_screen.h"
 
 #include "core/game.h"
+#include "core/screen_table.h"
 #include "core/translations.h"
 #include "frontend/back_key.h"
 
@@ -46,7 +47,8 @@ void SplashScreen::show(const SceneEvent& event) {
     App& app = game_.app;
     app.startTimer(kPrepareMs, [this] { prepare(); });
     app.startTimer(kLeaveMs, [this] {
-        game_.app.scenes->switchScene("sceneTitle", SceneEffect::Dissolve, kDissolveMs);
+        game_.app.scenes->switchScene(screenId(ScreenKind::Title), SceneEffect::Dissolve,
+                                      kDissolveMs);
     });
 }
 
@@ -55,9 +57,10 @@ void SplashScreen::prepare() {
     // Straight onto the voice channel: the song plays whatever the sound switch says.
     titleSong_ = game_.mydata.newSound("sounds/titlesong", true);
     app.audio->playOnChannel(titleSong_.sound, kVoiceChannel, {});
-    app.scenes->prepareScene("sceneTitle", true);  // loading the title subscribes the back key
-    app.scenes->prepareScene("sceneMenu", false);
-    app.scenes->prepareScene("scene1", false);
+    // Loading the title subscribes the back key.
+    app.scenes->prepareScene(screenId(ScreenKind::Title), true);
+    app.scenes->prepareScene(screenId(ScreenKind::Menu), false);
+    app.scenes->prepareScene(std::string(nthScreen(ScreenKind::Exercise, 1)->id), false);
     registerBackKey(game_);  // no-op once the title has done it
 }
 

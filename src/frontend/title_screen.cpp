@@ -2,6 +2,7 @@
 #include "frontend/title_screen.h"
 
 #include "core/game.h"
+#include "core/screen_table.h"
 #include "frontend/back_key.h"
 
 namespace numbolo {
@@ -65,7 +66,7 @@ void TitleScreen::create(const SceneEvent&) {
 
     game_.loader.levelTargetGroup = view;
     if (app.physics) app.physics->start();
-    level_ = game_.loader.openLevel("scene0");
+    level_ = game_.loader.openLevel(std::string(levelOf(sceneName)));
 
     LevelLayer* menu = findLayer(*level_, "menu");
     LevelLayer* tent = findLayer(*level_, "tent");
@@ -200,7 +201,7 @@ void TitleScreen::show(const SceneEvent& event) {
     SceneManager& scenes = *game_.app.scenes;
     const std::string previous = scenes.sceneNameOf(SceneSlot::Previous);
     if (!previous.empty()) scenes.releaseScene(previous);
-    startIntro(previous == "sceneSplash");
+    startIntro(previous == screenId(ScreenKind::Splash));
     controls(true);
     butterflyHandler_.set(butterfly_.lock(), [this](const TouchEvent& e) {
         if (e.phase == TouchPhase::Began) touchButterfly();
@@ -291,7 +292,8 @@ void TitleScreen::touchPlate(const NodePtr& plate, const std::string& menu) {
                                            .easing = Easing::CubicInOut,
                                            .onComplete = [this] {
                                                game_.app.scenes->switchScene(
-                                                   "sceneMenu", SceneEffect::Dissolve, kSwitchMs);
+                                                   screenId(ScreenKind::Menu),
+                                                   SceneEffect::Dissolve, kSwitchMs);
                                            }});
 }
 

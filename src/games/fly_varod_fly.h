@@ -44,7 +44,7 @@ class FlyVarodFly : public MiniGame {
         int result = 0;
     };
 
-    explicit FlyVarodFly(Game& game) : MiniGame(game, 11) {}
+    explicit FlyVarodFly(Game& game) : MiniGame(game) {}
 
     void show(const SceneEvent& event) override;
     void destroy(const SceneEvent& event) override;

@@ -22,7 +22,7 @@ class JugglingBalls : public MiniGame {
     static constexpr int kGlideBackMs = 200;
     static constexpr int kOverlayDelayMs = 10;
 
-    explicit JugglingBalls(Game& game) : MiniGame(game, 10) {}
+    explicit JugglingBalls(Game& game) : MiniGame(game) {}
 
     int ballsInPlay() const { return ballsInPlay_; }
     bool ended() const { return gameEnded_; }

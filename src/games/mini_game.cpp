@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/screen_table.h"
 
 namespace numbolo {
 
@@ -57,7 +58,7 @@ std::vector<int> answerChoices(int n, int t, int max, MyData& md, RandomSource& 
     return out;
 }
 
-MiniGame::MiniGame(Game& game, int sceneNumber) : game_(game), sceneNumber_(sceneNumber) {}
+MiniGame::MiniGame(Game& game) : game_(game) {}
 
 MiniGame::~MiniGame() {
     if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_);
@@ -67,11 +68,11 @@ void MiniGame::create(const SceneEvent&) {
     MyData& md = game_.mydata;
     md.activeScene = true;
     md.buttyOnScreen = false;
-    md.scene = sceneNumber_;
+    md.scene = screenNumber(sceneName);
     game_.loader.levelTargetGroup = view;
     game_.app.physics->start();
     game_.app.physics->pause();  // the level's bodies go into a still world
-    level_ = game_.loader.openLevel(sceneName);
+    level_ = game_.loader.openLevel(std::string(levelOf(sceneName)));
     setupGame(view);
     loadSounds();
 }
@@ -85,7 +86,7 @@ void MiniGame::show(const SceneEvent& event) {
     app.physics->start();
     gameEnded_ = false;
     md.inputAllowed = true;
-    md.backScene = "sceneMenu";
+    md.backScene = screenId(ScreenKind::Menu);
     resetGame();
     subscribeHandlers();
     if (game_.guide) {
@@ -146,8 +147,8 @@ void MiniGame::tryOpenOverlay() {
     if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_), overlayWait_ = 0;
     const OverlayRequest r = *pendingOverlay_;
     pendingOverlay_.reset();
-    game_.app.scenes->openOverlay("scene_score", true, SceneEffect::ZoomSwap, kOverlayZoomMs,
-                                  {{"score", r.score}, {"highscore", r.highscore}});
+    game_.app.scenes->openOverlay(screenId(ScreenKind::Score), true, SceneEffect::ZoomSwap,
+                                  kOverlayZoomMs, {{"score", r.score}, {"highscore", r.highscore}});
 }
 
 void MiniGame::newTaskList() {

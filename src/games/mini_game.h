@@ -34,7 +34,7 @@ std::vector<int> answerChoices(int n, int t, int max, MyData& md, RandomSource& 
 
 class MiniGame : public Scene {
   public:
-    MiniGame(Game& game, int sceneNumber);
+    explicit MiniGame(Game& game);
     ~MiniGame() override;
 
     void create(const SceneEvent& event) override;
@@ -74,7 +74,6 @@ class MiniGame : public Scene {
     void playEffect(const std::string& key);
 
     Game& game_;
-    const int sceneNumber_;
     LevelPtr level_;
     SoundTable sounds_;
     int score_ = 0;

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/player_pictures.h"
 #include "core/pulse.h"
+#include "core/screen_table.h"
 #include "games/mini_game.h"
 
 namespace numbolo {
@@ -49,18 +50,13 @@ void ScoreOverlay::create(const SceneEvent& event) {
     highscore_ = event.params.value("highscore", 0);
     game_.loader.levelTargetGroup = view;
     app.physics->start();
-    level_ = game_.loader.openLevel("scene_score");
+    level_ = game_.loader.openLevel(std::string(levelOf(sceneName)));
 
     const std::string beneath = app.scenes->sceneNameOf(SceneSlot::Current);
-    const std::map<std::string, std::vector<std::string>> icons = {
-        {"scene10", {"ball_score1", "ball_score2"}},
-        {"scene11", {"balloon_score", "bubble_score"}},
-        {"scene12", {"ball_score3"}},
-        {"scene13", {"ball_score4"}},
-        {"scene14", {"ball_score5"}}};
-    for (const auto& [game, names] : icons)
-        for (const std::string& n : names)
-            if (NodePtr icon = object(n)) icon->isVisible = game == beneath;
+    for (const ScreenRow& row : kScreens)
+        for (std::string_view icon : row.scoreIcons)
+            if (NodePtr node = icon.empty() ? nullptr : object(std::string(icon)))
+                node->isVisible = row.id == beneath;
 
     for (const char* wing : {"wing_left", "wing_right"}) {
         NodePtr w = object(wing);
@@ -99,9 +95,10 @@ void ScoreOverlay::create(const SceneEvent& event) {
                                   .iterations = 0,
                                   .easing = Easing::ThereAndBack});
         }
-        if (md.scene == 10 && md.autoStore) {
+        const ScreenRow* game = screenByNumber(md.scene);
+        if (game && game->oneBestScore && md.autoStore) {
             for (int r = 1; r <= kRangeCount; ++r) {
-                HighscoreRecord& rec = md.autoStore->highscoreTable(r).game(10);
+                HighscoreRecord& rec = md.autoStore->highscoreTable(r).game(md.scene);
                 rec.score = score_;
                 rec.player = md.activePlayer;
             }

@@ -25,7 +25,7 @@ class ShellGame : public MiniGame {
     static constexpr int kMoveMs = 600;
     static constexpr int kJumpMs = 1500;
 
-    explicit ShellGame(Game& game) : MiniGame(game, 13) {}
+    explicit ShellGame(Game& game) : MiniGame(game) {}
 
     const ShellPace& pace() const { return pace_; }
     NodePtr hat(int i) const { return hats_[size_t(i)].group; }

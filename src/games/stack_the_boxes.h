@@ -27,7 +27,7 @@ class StackTheBoxes : public MiniGame {
     static constexpr float kLoudKnock = 250;  // summed speeds above which a knock sounds
     static constexpr float kRestSpeed = 0.01f;
 
-    explicit StackTheBoxes(Game& game) : MiniGame(game, 14) {}
+    explicit StackTheBoxes(Game& game) : MiniGame(game) {}
 
     void destroy(const SceneEvent& event) override;
 

@@ -22,7 +22,7 @@ class TrampolineBall : public MiniGame {
     enum class Side { Left, Right };
     enum class SensorState { None, Began, Ended };
 
-    explicit TrampolineBall(Game& game) : MiniGame(game, 12) {}
+    explicit TrampolineBall(Game& game) : MiniGame(game) {}
 
     // What a player (and a test) can see of the game.
     int activeBall() const { return activeBall_; }
