@@ -59,9 +59,7 @@ std::vector<int> answerChoices(int n, int t, int max, MyData& md, RandomSource& 
 
 MiniGame::MiniGame(Game& game, int sceneNumber) : game_(game), sceneNumber_(sceneNumber) {}
 
-MiniGame::~MiniGame() {
-    if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_);
-}
+MiniGame::~MiniGame() = default;
 
 void MiniGame::create(const SceneEvent&) {
     MyData& md = game_.mydata;
@@ -101,7 +99,7 @@ void MiniGame::hide(const SceneEvent& event) {
     if (event.phase != ScenePhase::Will) return;
     // A score overlay still waiting for the guide is dropped with the game.
     pendingOverlay_.reset();
-    if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_), overlayWait_ = 0;
+    overlayWait_.reset();
     if (game_.guide) game_.guide->removeListenerButterfly();
     unsubscribeHandlers();
     game_.app.physics->pause();
@@ -136,14 +134,14 @@ void MiniGame::gameOver() {
         return;
     }
     if (!overlayWait_)
-        overlayWait_ = game_.app.events.addFrameListener([this](double) {
+        overlayWait_ = game_.app.events.listenFrame([this](double) {
             if (!guideHolds()) game_.app.post([this] { tryOpenOverlay(); });
         });
 }
 
 void MiniGame::tryOpenOverlay() {
     if (!pendingOverlay_) return;
-    if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_), overlayWait_ = 0;
+    overlayWait_.reset();
     const OverlayRequest r = *pendingOverlay_;
     pendingOverlay_.reset();
     game_.app.scenes->openOverlay("scene_score", true, SceneEffect::ZoomSwap, kOverlayZoomMs,
