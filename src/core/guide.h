@@ -18,6 +18,7 @@
 
 #include "core/sounds.h"
 #include "platform/display.h"
+#include "platform/events.h"
 #include "platform/frame_button.h"
 
 namespace numbolo {
@@ -104,9 +105,10 @@ class Guide {
 
   private:
     using TouchAction = std::function<void(const TouchEvent&)>;
+    // A bubble's or the guide's touch: the action may change while the listener stays.
     struct Slot {
         TouchAction action;
-        std::optional<ListenerId> listener;
+        Subscription listener;
     };
 
     bool butterflyTouch(const TouchEvent& e);
@@ -122,7 +124,6 @@ class Guide {
     void pausePhysics();
     void startPhysics();
     void subscribe(const NodeRef& node, Slot& slot);
-    void unsubscribe(const NodeRef& node, Slot& slot);
     void playEffect(const char* key);
     void pulse(const NodePtr& node, std::function<void()> onEnd);
     float guideHeight() const;

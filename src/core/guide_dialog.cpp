@@ -58,9 +58,7 @@ void Guide::displayButterfly(const NodePtr& group, float x, float y) {
     guideBusy = false;
     // An award that never showed belongs to the screen that earned it.
     awardPending = false;
-    unsubscribe(guide_.group, guideSlot_);
-    unsubscribe(guide_.backBubble, backSlot_);
-    unsubscribe(guide_.questionBubble, questionSlot_);
+    removeListenerButterfly();
     guide_ = GuideNodes{};
     guide_.view = group;
 
@@ -113,10 +111,9 @@ void Guide::isVisibleButterfly(bool flag) {
 }
 
 void Guide::subscribe(const NodeRef& ref, Slot& slot) {
-    NodePtr node = ref.lock();
-    if (!node || slot.listener) return;
+    if (slot.listener) return;
     std::weak_ptr<const char> alive = life_;
-    slot.listener = node->addTouchListener([alive, &slot](const TouchEvent& e) {
+    slot.listener = listenTouch(ref.lock(), [alive, &slot](const TouchEvent& e) {
         if (alive.expired()) return false;
         if (slot.action) {
             TouchAction action = slot.action;  // the action may empty its own slot
@@ -126,12 +123,6 @@ void Guide::subscribe(const NodeRef& ref, Slot& slot) {
     });
 }
 
-void Guide::unsubscribe(const NodeRef& ref, Slot& slot) {
-    if (!slot.listener) return;
-    if (NodePtr node = ref.lock()) node->removeTouchListener(*slot.listener);
-    slot.listener.reset();
-}
-
 void Guide::addListenerButty() {
     subscribe(guide_.backBubble, backSlot_);
     subscribe(guide_.questionBubble, questionSlot_);
@@ -139,9 +130,9 @@ void Guide::addListenerButty() {
 }
 
 void Guide::removeListenerButterfly() {
-    unsubscribe(guide_.backBubble, backSlot_);
-    unsubscribe(guide_.questionBubble, questionSlot_);
-    unsubscribe(guide_.group, guideSlot_);
+    backSlot_.listener.reset();
+    questionSlot_.listener.reset();
+    guideSlot_.listener.reset();
 }
 
 void Guide::addListenerButterfly() {

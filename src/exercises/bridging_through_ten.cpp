@@ -138,7 +138,7 @@ void BridgingThroughTen::boxOnto(int i) {
     box->y = t->y;
 }
 
-void BridgingThroughTen::show(int lineNo, int i) {
+void BridgingThroughTen::revealText(int lineNo, int i) {
     if (NodePtr t = text(lineNo, i)) t->isVisible = true;
 }
 
@@ -190,10 +190,10 @@ void BridgingThroughTen::nextStep() {
     answerOpen_ = false;  // opens again when the jump (and the slide) are over
     if (step_ == 1) {
         line_.arcJump(10, task_.op() + std::to_string(task_.first));
-        show(2, kFirst);
+        revealText(2, kFirst);
     } else {
         line_.arcJump(task_.target, task_.op() + std::to_string(task_.second));
-        show(2, kSecond);
+        revealText(2, kSecond);
     }
 }
 
@@ -218,7 +218,7 @@ void BridgingThroughTen::arcEnded() {
 void BridgingThroughTen::successAnimation() {
     md_.inputAllowed = false;
     if (NodePtr frog = line_.animal()) frog->playSprite();
-    show(1, 4), show(2, kTarget2);
+    revealText(1, 4), revealText(2, kTarget2);
     boxOnto(kTarget2);
     board().moveNumBoard("down");
     line_.closingFades(panel_.lock());

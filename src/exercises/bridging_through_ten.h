@@ -66,7 +66,7 @@ class BridgingThroughTen : public Exercise {
     void buildPanel();
     void layoutLines();
     void boxOnto(int i);
-    void show(int lineNo, int i);
+    void revealText(int lineNo, int i);
     void arcEnded();
 
     NumberLine line_;

@@ -201,16 +201,14 @@ void ComparingNumbers::beginTask() {
 
 void ComparingNumbers::addHatHandlers() {
     for (Hat& h : hats_) {
-        NodePtr group = h.group.lock();
-        if (!group || h.touch) continue;
+        if (h.touch) continue;
         h.touch =
-            group->addTouchListener([this, &h](const TouchEvent& e) { return touchHat(h, e); });
+            listenTouch(h.group.lock(), [this, &h](const TouchEvent& e) { return touchHat(h, e); });
     }
 }
 
 void ComparingNumbers::removeHatHandlers() {
     for (Hat& h : hats_) {
-        if (NodePtr group = h.group.lock(); group && h.touch) group->removeTouchListener(*h.touch);
         h.touch.reset();
         if (h.isFocus) game_.app.events.releaseCapture(h.touchId);
         h.isFocus = false;

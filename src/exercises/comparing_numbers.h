@@ -66,7 +66,7 @@ class ComparingNumbers : public Exercise {
         bool isFocus = false;
         float x0 = 0, y0 = 0;
         int touchId = 0;
-        std::optional<ListenerId> touch;
+        Subscription touch;
     };
 
     LevelObjectPtr makeText(const std::string& layer, const std::string& name,

@@ -87,8 +87,8 @@ void Counting::beginTask() {
         game_.loader.followLevelPath(*level_, b.object, s.path, {0, s.direction});
         b.object->pathPaused = true;  // waits at the start until its launch
         b.launchTimer = game_.app.startTimer(i * kLaunchStepMs, [this, i] { launchBall(i); });
-        b.touch = b.object->view->addTouchListener(
-            [this, i](const TouchEvent& e) { return touchBall(i, e); });
+        b.touch =
+            listenTouch(b.object->view, [this, i](const TouchEvent& e) { return touchBall(i, e); });
         if (b.object->view->sprite) b.object->view->selectSequence("SeqPink");
     }
 }
@@ -182,14 +182,12 @@ void Counting::pathFinished(const LevelObjectPtr& follower) {
 }
 
 void Counting::subscribeHandlers() {
-    frameListener_ = game_.app.events.addFrameListener([this](double) { stopTest(); });
-    pathListener_ = game_.loader.addPathFinishedListener(
+    frameListener_ = game_.app.events.listenFrame([this](double) { stopTest(); });
+    pathListener_ = game_.loader.listenPathFinished(
         [this](const LevelObjectPtr& follower) { pathFinished(follower); });
 }
 
 void Counting::unsubscribeHandlers() {
-    if (frameListener_) game_.app.events.removeFrameListener(*frameListener_);
-    if (pathListener_) game_.loader.removePathFinishedListener(*pathListener_);
     frameListener_.reset(), pathListener_.reset();
     for (int i = 1; i <= ballCount_; ++i) {
         Ball& b = balls_[size_t(i - 1)];
@@ -197,10 +195,7 @@ void Counting::unsubscribeHandlers() {
         b.launchTimer.reset();
         if (!b.object) continue;
         b.object->pathPaused = true;
-        if (NodePtr& n = b.object->view) {
-            n->isVisible = false;
-            if (b.touch) n->removeTouchListener(*b.touch);
-        }
+        if (NodePtr& n = b.object->view) n->isVisible = false;
         b.touch.reset();
     }
 }

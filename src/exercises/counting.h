@@ -51,7 +51,7 @@ class Counting : public Exercise {
         bool stepped = false;  // has moved on this attempt's path since its launch
         float launchX = 0, launchY = 0;
         std::optional<TimerId> launchTimer;
-        std::optional<ListenerId> touch;
+        Subscription touch;
     };
 
     void launchBall(int i);
@@ -67,8 +67,8 @@ class Counting : public Exercise {
     int pathsEnded_ = 0;
     int tickCount_ = 0;
     std::vector<NodeRef> labels_;
-    std::optional<ListenerId> frameListener_;
-    std::optional<ListenerId> pathListener_;
+    Subscription frameListener_;
+    Subscription pathListener_;
 };
 
 }  // namespace numbolo

@@ -99,7 +99,7 @@ void InverseOperations::boxOnto(int i) {
     box->y = t->y;
 }
 
-void InverseOperations::show(int i) {
+void InverseOperations::revealText(int i) {
     if (NodePtr t = text(i)) t->isVisible = true;
 }
 
@@ -163,16 +163,16 @@ void InverseOperations::nextStep() {
         turn(rabbit && target && target->x < rabbit->x ? -1.f : 1.f, 500);
         line_.arcJump(task_.r);
         line_.scrollToShow(task_.r, task_.a, 0);
-        show(kResult1);
+        revealText(kResult1);
     } else if (step_ == 2) {
         turn(rabbit && rabbit->xScale == -1 ? 1.f : -1.f, 400);
-        show(kFirst2);
+        revealText(kFirst2);
         boxOnto(kResult2);
         step_ = 3;
     } else if (acceptAnswer()) {
         line_.arcJump(task_.a);
         line_.scrollToShow(task_.a, task_.r, 0);
-        show(kResult2);
+        revealText(kResult2);
     }
 }
 
@@ -188,7 +188,7 @@ void InverseOperations::arcEnded() {
 
 void InverseOperations::successAnimation() {
     md_.inputAllowed = false;
-    show(kResult1), show(kResult2);
+    revealText(kResult1), revealText(kResult2);
     if (numRange() == 1)
         board().moveNumBoard("down", "10");
     else

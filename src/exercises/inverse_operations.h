@@ -61,7 +61,7 @@ class InverseOperations : public Exercise {
   private:
     void buildPanel();
     void boxOnto(int i);
-    void show(int i);
+    void revealText(int i);
     void turn(float xScale, int ms);
     void arcEnded();
 

@@ -354,14 +354,13 @@ void NumberLine::clearTrace() {
 
 void NumberLine::subscribe() {
     unsubscribe();
-    frame_ = app_.events.addFrameListener([this](double) {
+    frame_ = app_.events.listenFrame([this](double) {
         arcStep();
         keepAboveBoard();
     });
 }
 
 void NumberLine::unsubscribe() {
-    if (frame_) app_.events.removeFrameListener(*frame_);
     frame_.reset();
     if (NodePtr a = animal()) app_.trajectories.cancel(a);
 }

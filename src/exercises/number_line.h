@@ -132,7 +132,7 @@ class NumberLine {
     float angle_ = 0;
     std::string pendingLabel_;
     std::function<void()> arcEnd_;
-    std::optional<ListenerId> frame_;
+    Subscription frame_;
 };
 
 }  // namespace numbolo

@@ -134,13 +134,10 @@ void NumberLineExercise::beginTask() {
 
     openInput();
     detachPoints();
-    for (int n = 0; n <= 10; ++n) {
-        NodePtr p = line_.point(n);
-        if (!p) continue;
-        const ListenerId id =
-            p->addTouchListener([this, n](const TouchEvent& e) { return touchPoint(n, e); });
-        pointTouches_.emplace_back(p, id);
-    }
+    for (int n = 0; n <= 10; ++n)
+        if (NodePtr p = line_.point(n))
+            pointTouches_.push_back(
+                listenTouch(p, [this, n](const TouchEvent& e) { return touchPoint(n, e); }));
 }
 
 bool NumberLineExercise::touchPoint(int n, const TouchEvent& e) {
@@ -181,8 +178,6 @@ void NumberLineExercise::subscribeHandlers() {
 }
 
 void NumberLineExercise::detachPoints() {
-    for (auto& [ref, id] : pointTouches_)
-        if (NodePtr p = ref.lock()) p->removeTouchListener(id);
     pointTouches_.clear();
 }
 

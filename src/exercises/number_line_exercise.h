@@ -63,7 +63,7 @@ class NumberLineExercise : public Exercise {
     std::array<NodeRef, 5> texts_;
     float place_ = kTextSize;    // the width of the places the box marks
     std::vector<float> places_;  // the row's column centres
-    std::vector<std::pair<NodeRef, ListenerId>> pointTouches_;
+    std::vector<Subscription> pointTouches_;
 };
 
 }  // namespace numbolo

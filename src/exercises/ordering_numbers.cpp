@@ -154,8 +154,7 @@ void OrderingNumbers::landBall(int i) {
     if (!b.object || !b.object->view) return;
     NodePtr ball = b.object->view;
     if (!b.touch)
-        b.touch =
-            ball->addTouchListener([this, i](const TouchEvent& e) { return touchBall(i, e); });
+        b.touch = listenTouch(ball, [this, i](const TouchEvent& e) { return touchBall(i, e); });
     ball->x = slotX(i), ball->y = slotY(i);
     if (b.label && b.label->view) b.label->view->x = slotX(i), b.label->view->y = slotY(i);
     if (NodePtr group = b.group.lock()) group->x = 0, group->y = 0;
@@ -286,20 +285,17 @@ void OrderingNumbers::rockAndBob() {
 }
 
 void OrderingNumbers::subscribeHandlers() {
-    frameListener_ = game_.app.events.addFrameListener([this](double) { rockAndBob(); });
-    pathListener_ = game_.loader.addPathFinishedListener(
+    frameListener_ = game_.app.events.listenFrame([this](double) { rockAndBob(); });
+    pathListener_ = game_.loader.listenPathFinished(
         [this](const LevelObjectPtr& follower) { pathFinished(follower); });
 }
 
 void OrderingNumbers::unsubscribeHandlers() {
-    if (frameListener_) game_.app.events.removeFrameListener(*frameListener_);
-    if (pathListener_) game_.loader.removePathFinishedListener(*pathListener_);
     frameListener_.reset(), pathListener_.reset();
     for (Ball& b : balls_) {
         // A roll cut short by leaving must not go on under the next attempt.
         if (b.object) b.object->pathPaused = true;
         if (b.label) b.label->pathPaused = true;
-        if (b.touch && b.object && b.object->view) b.object->view->removeTouchListener(*b.touch);
         b.touch.reset();
     }
 }

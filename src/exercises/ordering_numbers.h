@@ -74,7 +74,7 @@ class OrderingNumbers : public Exercise {
         bool touched = false;  // in order
         bool landed = false;
         bool bobReady = false;  // the group may start its next bob
-        std::optional<ListenerId> touch;
+        Subscription touch;
     };
     struct Head {
         NodeRef node;
@@ -103,8 +103,8 @@ class OrderingNumbers : public Exercise {
     std::array<Head, kBalls> heads_;
     std::array<Point, kBalls> slots_{};
     std::optional<std::array<int, kBalls>> nextNumbers_;
-    std::optional<ListenerId> frameListener_;
-    std::optional<ListenerId> pathListener_;
+    Subscription frameListener_;
+    Subscription pathListener_;
 };
 
 }  // namespace numbolo

@@ -271,16 +271,13 @@ void SwappingNumbers::attachPodiums() {
     for (int k = 1; k <= kPodiums; ++k) {
         Podium& p = podiums_[size_t(k - 1)];
         if (!p.object || !p.object->view) continue;
-        p.touch = p.object->view->addTouchListener(
-            [this, k](const TouchEvent& e) { return touchPodium(k, e); });
+        p.touch = listenTouch(p.object->view,
+                              [this, k](const TouchEvent& e) { return touchPodium(k, e); });
     }
 }
 
 void SwappingNumbers::detachPodiums() {
-    for (Podium& p : podiums_) {
-        if (p.touch && p.object && p.object->view) p.object->view->removeTouchListener(*p.touch);
-        p.touch.reset();
-    }
+    for (Podium& p : podiums_) p.touch.reset();
 }
 
 // The choice of a podium is gated by the attempt's stage: it is taken also while input is
@@ -340,12 +337,11 @@ void SwappingNumbers::successAnimation() {
 }
 
 void SwappingNumbers::subscribeHandlers() {
-    pathListener_ = game_.loader.addPathFinishedListener(
+    pathListener_ = game_.loader.listenPathFinished(
         [this](const LevelObjectPtr& follower) { lionLanded(follower); });
 }
 
 void SwappingNumbers::unsubscribeHandlers() {
-    if (pathListener_) game_.loader.removePathFinishedListener(*pathListener_);
     pathListener_.reset();
     detachPodiums();
 }

@@ -80,7 +80,7 @@ class SwappingNumbers : public Exercise {
         LevelObjectPtr object;
         int value = 0;  // the sum on the podium that shows b + a, else 0
         int pos = 0;    // its number, set on the right podium
-        std::optional<ListenerId> touch;
+        Subscription touch;
     };
 
     void makePodiumTexts();
@@ -108,7 +108,7 @@ class SwappingNumbers : public Exercise {
     int stage_ = 0;  // 1: a podium may be chosen; 2: the lion is on its way
     int rightPodium_ = 1;
     bool boardShown_ = false;  // the board stays hidden until the lion's first landing
-    std::optional<ListenerId> pathListener_;
+    Subscription pathListener_;
 };
 
 }  // namespace numbolo

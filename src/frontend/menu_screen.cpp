@@ -109,7 +109,7 @@ void MenuScreen::create(const SceneEvent&) {
     for (int i = 1; i <= layout.count; ++i) {
         const float centreX = m - 10 + kCardW / 2 + float(i - 1) * (kCardW + kCardGap);
         NodePtr card = buildCard(pane_->content(), i, layout.locked[size_t(i - 1)], centreX);
-        cards_.push_back(Card{card, layout.locked[size_t(i - 1)], std::nullopt});
+        cards_.push_back(Card{card, layout.locked[size_t(i - 1)], {}});
     }
     pane_->scrollToPosition(md.lastMenuPosX, 40);
 
@@ -141,16 +141,12 @@ void MenuScreen::enableCards() {
         NodePtr node = card.node.lock();
         if (!node || card.locked || card.listener) continue;
         card.listener =
-            node->addTouchListener([this, i](const TouchEvent& e) { return cardTouch(i, e); });
+            listenTouch(node, [this, i](const TouchEvent& e) { return cardTouch(i, e); });
     }
 }
 
 void MenuScreen::disableCards() {
-    for (Card& card : cards_) {
-        NodePtr node = card.node.lock();
-        if (node && card.listener) node->removeTouchListener(*card.listener);
-        card.listener.reset();
-    }
+    for (Card& card : cards_) card.listener.reset();
 }
 
 bool MenuScreen::cardTouch(size_t index, const TouchEvent& e) {

@@ -45,7 +45,7 @@ class MenuScreen : public Scene {
     struct Card {
         NodeRef node;
         bool locked = false;
-        std::optional<ListenerId> listener;
+        Subscription listener;
     };
 
     NodePtr buildCard(const NodePtr& strip, int i, bool locked, float centreX);

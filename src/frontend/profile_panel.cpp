@@ -39,7 +39,7 @@ void ProfilePanel::build(LevelRecord& level, PanelHost host) {
     host_ = std::move(host);
     ++generation_;
     ready_ = false;
-    openListener_ = okListener_ = 0;
+    openListener_.reset(), okListener_.reset();
 
     LevelLayer* pictures = findLayer(level, "pictures");
     LevelLayer* menu = findLayer(level, "menu");
@@ -71,7 +71,7 @@ void ProfilePanel::build(LevelRecord& level, PanelHost host) {
 
         Slot& slot = slots_[size_t(n - 1)];
         slot.node = objectView(level, "pictures", "pic" + std::to_string(n));
-        slot.listener = 0;
+        slot.listener.reset();
         NodePtr node = slot.node.lock();
         outline(slot, n == md.activePlayer);
         NodePtr panel = panel_.lock();
@@ -119,12 +119,9 @@ void ProfilePanel::outline(Slot& slot, bool selected) {
 }
 
 void ProfilePanel::setOpenHandler(bool on) {
-    NodePtr pic = pic_.lock();
-    if (!pic) return;
-    if (openListener_ != 0) pic->removeTouchListener(openListener_);
-    openListener_ = 0;
+    openListener_.reset();
     if (on)
-        openListener_ = pic->addTouchListener([this](const TouchEvent& e) {
+        openListener_ = listenTouch(pic_.lock(), [this](const TouchEvent& e) {
             if (e.phase == TouchPhase::Began) open();
             return true;
         });
@@ -133,20 +130,17 @@ void ProfilePanel::setOpenHandler(bool on) {
 void ProfilePanel::setPanelHandlers(bool on) {
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
-        NodePtr node = slot.node.lock();
-        if (node && slot.listener != 0) node->removeTouchListener(slot.listener);
-        slot.listener = 0;
-        if (on && node)
-            slot.listener = node->addTouchListener([this, n = int(i) + 1](const TouchEvent& e) {
-                if (e.phase == TouchPhase::Began && ready_) touchSlot(n);
-                return true;
-            });
+        slot.listener.reset();
+        if (on)
+            slot.listener =
+                listenTouch(slot.node.lock(), [this, n = int(i) + 1](const TouchEvent& e) {
+                    if (e.phase == TouchPhase::Began && ready_) touchSlot(n);
+                    return true;
+                });
     }
-    NodePtr ok = ok_.lock();
-    if (ok && okListener_ != 0) ok->removeTouchListener(okListener_);
-    okListener_ = 0;
-    if (on && ok)
-        okListener_ = ok->addTouchListener([this](const TouchEvent& e) {
+    okListener_.reset();
+    if (on)
+        okListener_ = listenTouch(ok_.lock(), [this](const TouchEvent& e) {
             if (e.phase == TouchPhase::Began && ready_) confirm();
             return true;
         });

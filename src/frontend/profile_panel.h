@@ -9,6 +9,7 @@
 
 #include "core/player_pictures.h"
 #include "platform/display.h"
+#include "platform/events.h"
 #include "platform/photo_picker.h"
 
 namespace numbolo {
@@ -53,7 +54,7 @@ class ProfilePanel {
   private:
     struct Slot {
         NodeRef node;
-        ListenerId listener = 0;
+        Subscription listener;
         bool selected = false;
     };
     void open();
@@ -70,7 +71,7 @@ class ProfilePanel {
     std::array<Slot, 6> slots_;
     std::array<NodeRef, 6> slotPictures_;
     NodeRef activePicture_;
-    ListenerId openListener_ = 0, okListener_ = 0;
+    Subscription openListener_, okListener_;
     float parkedX_ = 0, targetX_ = 0, y_ = 0;
     int candidate_ = 1;
     bool ready_ = false;

@@ -86,9 +86,9 @@ void SettingsScreen::create(const SceneEvent&) {
         if (NodePtr n = object("language_on")) n->x = l2_;
         if (NodePtr n = object("language_off")) n->x = l1_;
     }
-    language_ = Handle{object("language_off"), std::nullopt};
-    sound_ = Handle{object("sound_off"), std::nullopt};
-    reset_ = Handle{object("reset"), std::nullopt};
+    language_ = Control{object("language_off"), {}};
+    sound_ = Control{object("sound_off"), {}};
+    reset_ = Control{object("reset"), {}};
     game_.guide->displayButterfly(view, 0, 0);
     sounds_[kSwish].handle = md.newSound("sounds/slide");
     sounds_[kChimes].handle = md.newSound("sounds/magic_chime_01");
@@ -110,9 +110,9 @@ void SettingsScreen::hide(const SceneEvent& event) {
     game_.mydata.activeScene = true;
     if (event.phase != ScenePhase::Will) return;
     game_.guide->removeListenerButterfly();
-    unsubscribe(sound_);
-    unsubscribe(language_);
-    unsubscribe(reset_);
+    sound_.touch.reset();
+    language_.touch.reset();
+    reset_.touch.reset();
     game_.app.physics->pause();
     game_.app.tweens.stopAll();
 }
@@ -123,20 +123,14 @@ void SettingsScreen::destroy(const SceneEvent&) {
     game_.mydata.disposeAllSounds(sounds_);
 }
 
-void SettingsScreen::subscribe(Handle& h, bool (SettingsScreen::*fn)(const TouchEvent&)) {
-    NodePtr node = h.node.lock();
-    if (!node || h.id) return;
-    h.id = node->addTouchListener([this, fn](const TouchEvent& e) { return (this->*fn)(e); });
-}
-
-void SettingsScreen::unsubscribe(Handle& h) {
-    NodePtr node = h.node.lock();
-    if (node && h.id) node->removeTouchListener(*h.id);
-    h.id.reset();
+void SettingsScreen::subscribe(Control& c, bool (SettingsScreen::*fn)(const TouchEvent&)) {
+    if (c.touch) return;
+    c.touch =
+        listenTouch(c.node.lock(), [this, fn](const TouchEvent& e) { return (this->*fn)(e); });
 }
 
 void SettingsScreen::slide(const char* knob, float knobX, const char* circle, float circleX,
-                           Handle& h, bool (SettingsScreen::*fn)(const TouchEvent&)) {
+                           Control& c, bool (SettingsScreen::*fn)(const TouchEvent&)) {
     auto tween = [this](NodePtr node, float x, std::function<void()> done) {
         if (!node) return;
         TweenParams p;
@@ -146,7 +140,7 @@ void SettingsScreen::slide(const char* knob, float knobX, const char* circle, fl
         game_.app.animateTo(node, std::move(p));
     };
     tween(object(knob), knobX, {});
-    tween(object(circle), circleX, [this, &h, fn] { subscribe(h, fn); });
+    tween(object(circle), circleX, [this, &c, fn] { subscribe(c, fn); });
 }
 
 bool SettingsScreen::languageTouch(const TouchEvent& e) {
@@ -154,7 +148,7 @@ bool SettingsScreen::languageTouch(const TouchEvent& e) {
     MyData& md = game_.mydata;
     NodePtr circle = language_.node.lock();
     if (!circle) return true;
-    unsubscribe(language_);
+    language_.touch.reset();
     const std::string lang = circle->x > l1_ ? "en" : "de";
     if (md.dataPlayer) md.dataPlayer->language = std::optional<std::string>(lang);
     md.lang = lang;
@@ -193,7 +187,7 @@ bool SettingsScreen::soundTouch(const TouchEvent& e) {
     md.playSound(sounds_[kSwish]);  // before the change: heard when switching off
     NodePtr circle = sound_.node.lock();
     if (!circle) return true;
-    unsubscribe(sound_);
+    sound_.touch.reset();
     const bool off = circle->x > s1_;
     if (md.dataPlayer) md.dataPlayer->soundOn = !off;
     if (off)

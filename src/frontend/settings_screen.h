@@ -2,10 +2,9 @@
 // reset of progress and best scores. Each choice is stored at once. The guide leads back.
 #pragma once
 
-#include <optional>
-
 #include "core/sounds.h"
 #include "platform/display.h"
+#include "platform/events.h"
 #include "platform/level_loader.h"
 #include "platform/scene_manager.h"
 
@@ -30,26 +29,26 @@ class SettingsScreen : public Scene {
     void destroy(const SceneEvent& event) override;
 
   private:
-    struct Handle {
+    // A switch or button and its touch handler while it takes touches.
+    struct Control {
         NodeRef node;
-        std::optional<ListenerId> id;
+        Subscription touch;
     };
     NodePtr object(const char* name) const;
     NodePtr addText(const char* name, const std::string& text, float size, float x, float y,
                     bool leftEdge);
-    void subscribe(Handle& h, bool (SettingsScreen::*fn)(const TouchEvent&));
-    static void unsubscribe(Handle& h);
+    void subscribe(Control& c, bool (SettingsScreen::*fn)(const TouchEvent&));
     bool languageTouch(const TouchEvent& e);
     bool soundTouch(const TouchEvent& e);
     bool resetTouch(const TouchEvent& e);
     void refreshTexts();
-    void slide(const char* knob, float knobX, const char* circle, float circleX, Handle& h,
+    void slide(const char* knob, float knobX, const char* circle, float circleX, Control& c,
                bool (SettingsScreen::*fn)(const TouchEvent&));
 
     Game& game_;
     LevelPtr level_;
     float l1_ = 700, l2_ = 900, s1_ = 700, s2_ = 900;
-    Handle language_, sound_, reset_;
+    Control language_, sound_, reset_;
     SoundTable sounds_;
 };
 

@@ -31,19 +31,6 @@ constexpr std::array<FlowerPlace, 4> kFlowers{{
 const char* const kVariants[] = {"calculation_", "game_", "number_range_", "tent_text_"};
 }  // namespace
 
-void TitleScreen::Handler::set(const NodePtr& target, TouchHandler fn) {
-    clear();
-    if (!target) return;
-    node = target;
-    id = target->addTouchListener(std::move(fn));
-}
-
-void TitleScreen::Handler::clear() {
-    if (NodePtr n = node.lock(); n && id != 0) n->removeTouchListener(id);
-    node.reset();
-    id = 0;
-}
-
 TitleScreen::TitleScreen(Game& game) : game_(game), panel_(game) {
     registerBackKey(game);
 }
@@ -166,7 +153,7 @@ void TitleScreen::showFlowers(int range) {
     const bool shown[4] = {twenty, !twenty, !twenty, twenty};
     for (size_t i = 0; i < flowers_.size(); ++i)
         if (NodePtr g = flowers_[i].lock()) g->isVisible = shown[i];
-    if (flowerHandler_.id != 0) controls(true);  // the handler follows the small flower
+    if (flowerHandler_) controls(true);  // the handler follows the small flower
 }
 
 void TitleScreen::showLanguage(const std::string& lang) {
@@ -178,7 +165,7 @@ void TitleScreen::showLanguage(const std::string& lang) {
     }
     calculation_ = object("menu", "calculation_" + lang);
     gamePlate_ = object("menu", "game_" + lang);
-    if (calcHandler_.id != 0) controls(true);  // the handlers move to the plates on show
+    if (calcHandler_) controls(true);  // the handlers move to the plates on show
 }
 
 void TitleScreen::buildSoundTable() {
@@ -203,11 +190,11 @@ void TitleScreen::show(const SceneEvent& event) {
     if (!previous.empty()) scenes.releaseScene(previous);
     startIntro(previous == screenId(ScreenKind::Splash));
     controls(true);
-    butterflyHandler_.set(butterfly_.lock(), [this](const TouchEvent& e) {
+    butterflyHandler_ = listenTouch(butterfly_.lock(), [this](const TouchEvent& e) {
         if (e.phase == TouchPhase::Began) touchButterfly();
         return true;
     });
-    cloudListener_ = game_.app.events.addFrameListener([this](double) { cloudStep(); });
+    cloudListener_ = game_.app.events.listenFrame([this](double) { cloudStep(); });
     game_.mydata.activeScene = false;
 }
 
@@ -247,11 +234,11 @@ void TitleScreen::startIntro(bool afterSplash) {
 }
 
 void TitleScreen::controls(bool on) {
-    calcHandler_.clear();
-    gameHandler_.clear();
-    configHandler_.clear();
-    infoHandler_.clear();
-    flowerHandler_.clear();
+    calcHandler_.reset();
+    gameHandler_.reset();
+    configHandler_.reset();
+    infoHandler_.reset();
+    flowerHandler_.reset();
     panel_.setOpenHandler(on);
     if (!on) return;
     auto onBegan = [](std::function<void()> act) {
@@ -262,13 +249,14 @@ void TitleScreen::controls(bool on) {
     };
     NodePtr calc = calculation_.lock(), game = gamePlate_.lock();
     NodePtr config = stoneConfig_.lock(), info = stoneInfo_.lock();
-    calcHandler_.set(calc, onBegan([this, calc] { touchPlate(calc, "menu1"); }));
-    gameHandler_.set(game, onBegan([this, game] { touchPlate(game, "menu2"); }));
-    configHandler_.set(config, onBegan([this, config] { touchStone(config, "configuration"); }));
-    infoHandler_.set(info, onBegan([this, info] { touchStone(info, "information"); }));
+    calcHandler_ = listenTouch(calc, onBegan([this, calc] { touchPlate(calc, "menu1"); }));
+    gameHandler_ = listenTouch(game, onBegan([this, game] { touchPlate(game, "menu2"); }));
+    configHandler_ =
+        listenTouch(config, onBegan([this, config] { touchStone(config, "configuration"); }));
+    infoHandler_ = listenTouch(info, onBegan([this, info] { touchStone(info, "information"); }));
     const bool twenty = game_.mydata.dataPlayer && game_.mydata.dataPlayer->num_range == 2;
-    flowerHandler_.set(flowers_[twenty ? Small10 : Small20].lock(),
-                       onBegan([this] { touchFlower(); }));
+    flowerHandler_ = listenTouch(flowers_[twenty ? Small10 : Small20].lock(),
+                                 onBegan([this] { touchFlower(); }));
 }
 
 // One control per visit leads away. From its touch on the title is being left, so the back key
@@ -386,9 +374,8 @@ void TitleScreen::hide(const SceneEvent& event) {
     timers_.clear();
     controls(false);
     panel_.detach();
-    butterflyHandler_.clear();
-    if (cloudListener_ != 0) app.events.removeFrameListener(cloudListener_);
-    cloudListener_ = 0;
+    butterflyHandler_.reset();
+    cloudListener_.reset();
     app.tweens.stopAll();
     md.fadeOutSound();
 }

@@ -9,6 +9,7 @@
 
 #include "core/sounds.h"
 #include "frontend/profile_panel.h"
+#include "platform/events.h"
 #include "platform/level_loader.h"
 #include "platform/scene_manager.h"
 #include "platform/timer.h"
@@ -32,13 +33,6 @@ class TitleScreen : public Scene {
     ProfilePanel& panel() { return panel_; }
 
   private:
-    // A touch handler on one node; moving it takes it off the old node first.
-    struct Handler {
-        NodeRef node;
-        ListenerId id = 0;
-        void set(const NodePtr& target, TouchHandler fn);
-        void clear();
-    };
     enum Flower { Small10, Big10, Small20, Big20 };
 
     void buildFlowers();
@@ -64,10 +58,10 @@ class TitleScreen : public Scene {
     NodeRef calculation_, gamePlate_;  // the plates of the current language
     std::array<NodeRef, 3> clouds_;
     std::array<NodeRef, 4> flowers_;
-    Handler calcHandler_, gameHandler_, configHandler_, infoHandler_, flowerHandler_,
+    Subscription calcHandler_, gameHandler_, configHandler_, infoHandler_, flowerHandler_,
         butterflyHandler_;
     std::vector<TimerId> timers_;
-    ListenerId cloudListener_ = 0;
+    Subscription cloudListener_;
     SoundTable sounds_;
     ProfilePanel panel_;
     bool leaving_ = false;  // one control per visit leads away

@@ -278,12 +278,11 @@ void FlyVarodFly::resetGame() {
 void FlyVarodFly::subscribeHandlers() {
     touchedObject_ = nullptr;
     App& app = game_.app;
-    if (!tapListener_ && view)
-        tapListener_ = view->addTouchListener([this](const TouchEvent& e) { return flyTap(e); });
-    if (!frameListener_)
-        frameListener_ = app.events.addFrameListener([this](double) { flyFrame(); });
-    if (butterfly_ && !loopListener_)
-        loopListener_ = butterfly_->addSpriteLoopListener([this] {
+    if (!tapListener_)
+        tapListener_ = listenTouch(view, [this](const TouchEvent& e) { return flyTap(e); });
+    if (!frameListener_) frameListener_ = app.events.listenFrame([this](double) { flyFrame(); });
+    if (!loopListener_)
+        loopListener_ = listenSpriteLoop(butterfly_, [this] {
             auto it = sounds_.find("swingSound");
             if (it != sounds_.end()) game_.mydata.playSound(it->second, true, true);
         });
@@ -296,12 +295,9 @@ void FlyVarodFly::subscribeHandlers() {
 
 void FlyVarodFly::unsubscribeHandlers() {
     App& app = game_.app;
-    if (tapListener_ && view) view->removeTouchListener(tapListener_);
-    tapListener_ = 0;
-    if (frameListener_) app.events.removeFrameListener(frameListener_);
-    frameListener_ = 0;
-    if (loopListener_ && butterfly_) butterfly_->removeSpriteLoopListener(loopListener_);
-    loopListener_ = 0;
+    tapListener_.reset();
+    frameListener_.reset();
+    loopListener_.reset();
     if (contactSubscribed_) app.physics->setCollisionHandler(butterflyBody_, {});
     contactSubscribed_ = false;
 }

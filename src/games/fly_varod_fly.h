@@ -100,7 +100,7 @@ class FlyVarodFly : public MiniGame {
     WavePace pace_;
     Floater* touchedObject_ = nullptr;
 
-    ListenerId tapListener_ = 0, frameListener_ = 0, loopListener_ = 0;
+    Subscription tapListener_, frameListener_, loopListener_;
     bool contactSubscribed_ = false;
 };
 

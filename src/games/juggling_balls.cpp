@@ -86,23 +86,21 @@ void JugglingBalls::resetGame() {
 void JugglingBalls::subscribeHandlers() {
     PhysicsWorld& physics = *game_.app.physics;
     if (trampoline_ && !dragListener_)
-        dragListener_ = trampoline_->addTouchListener(
-            [this](const TouchEvent& e) { return trampolineDrag(e); });
+        dragListener_ =
+            listenTouch(trampoline_, [this](const TouchEvent& e) { return trampolineDrag(e); });
     for (int i = 0; i < kMaxBalls; ++i)
         physics.setCollisionHandler(balls_[size_t(i)].body,
                                     [this, i](const Collision& c) { onBallContact(i, c); });
     if (!frameListener_)
-        frameListener_ = game_.app.events.addFrameListener([this](double) { onFrame(); });
+        frameListener_ = game_.app.events.listenFrame([this](double) { onFrame(); });
 }
 
 void JugglingBalls::unsubscribeHandlers() {
     PhysicsWorld& physics = *game_.app.physics;
-    if (trampoline_ && dragListener_) trampoline_->removeTouchListener(dragListener_);
-    dragListener_ = 0;
+    dragListener_.reset();
     drag_.release(game_.app);
     for (const Ball& b : balls_) physics.setCollisionHandler(b.body, {});
-    if (frameListener_) game_.app.events.removeFrameListener(frameListener_);
-    frameListener_ = 0;
+    frameListener_.reset();
     // An overlay not yet opened is dropped with the game.
     game_.app.stopTimer(overlayTimer_);
     overlayTimer_ = 0;

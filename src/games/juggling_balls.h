@@ -58,8 +58,8 @@ class JugglingBalls : public MiniGame {
 
     TrampolineDrag drag_;
 
-    ListenerId dragListener_ = 0;
-    ListenerId frameListener_ = 0;
+    Subscription dragListener_;
+    Subscription frameListener_;
     TimerId overlayTimer_ = 0;
 };
 

@@ -60,9 +60,7 @@ std::vector<int> answerChoices(int n, int t, int max, MyData& md, RandomSource& 
 
 MiniGame::MiniGame(Game& game) : game_(game) {}
 
-MiniGame::~MiniGame() {
-    if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_);
-}
+MiniGame::~MiniGame() = default;
 
 void MiniGame::create(const SceneEvent&) {
     MyData& md = game_.mydata;
@@ -102,7 +100,7 @@ void MiniGame::hide(const SceneEvent& event) {
     if (event.phase != ScenePhase::Will) return;
     // A score overlay still waiting for the guide is dropped with the game.
     pendingOverlay_.reset();
-    if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_), overlayWait_ = 0;
+    overlayWait_.reset();
     if (game_.guide) game_.guide->removeListenerButterfly();
     unsubscribeHandlers();
     game_.app.physics->pause();
@@ -137,14 +135,14 @@ void MiniGame::gameOver() {
         return;
     }
     if (!overlayWait_)
-        overlayWait_ = game_.app.events.addFrameListener([this](double) {
+        overlayWait_ = game_.app.events.listenFrame([this](double) {
             if (!guideHolds()) game_.app.post([this] { tryOpenOverlay(); });
         });
 }
 
 void MiniGame::tryOpenOverlay() {
     if (!pendingOverlay_) return;
-    if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_), overlayWait_ = 0;
+    overlayWait_.reset();
     const OverlayRequest r = *pendingOverlay_;
     pendingOverlay_.reset();
     game_.app.scenes->openOverlay(screenId(ScreenKind::Score), true, SceneEffect::ZoomSwap,

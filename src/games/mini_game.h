@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/sounds.h"
+#include "platform/events.h"
 #include "platform/level_loader.h"
 #include "platform/scene_manager.h"
 
@@ -95,7 +96,7 @@ class MiniGame : public Scene {
         int highscore = 0;
     };
     std::optional<OverlayRequest> pendingOverlay_;
-    ListenerId overlayWait_ = 0;
+    Subscription overlayWait_;
 };
 
 }  // namespace numbolo

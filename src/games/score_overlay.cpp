@@ -145,14 +145,10 @@ void ScoreOverlay::show(const SceneEvent& event) {
     const std::string previous = game_.app.scenes->sceneNameOf(SceneSlot::Previous);
     const std::string current = game_.app.scenes->sceneNameOf(SceneSlot::Current);
     if (!previous.empty() && previous != current) game_.app.scenes->releaseScene(previous);
-    auto on = [this](const NodeRef& ref, auto handler) -> ListenerId {
-        NodePtr n = ref.lock();
-        return n ? n->addTouchListener(handler) : 0;
-    };
     auto close = [this](const TouchEvent& e) { return closeTouch(e); };
-    boardTouch_ = on(board_, close);
-    buttyTouch_ = on(butty_, close);
-    backTouch_ = on(back_, [this](const TouchEvent& e) { return backTouch(e); });
+    boardTouch_ = listenTouch(board_.lock(), close);
+    buttyTouch_ = listenTouch(butty_.lock(), close);
+    backTouch_ = listenTouch(back_.lock(), [this](const TouchEvent& e) { return backTouch(e); });
     md.activeScene = false;
 }
 
@@ -181,13 +177,7 @@ void ScoreOverlay::hide(const SceneEvent& event) {
     MyData& md = game_.mydata;
     md.activeScene = true;
     if (event.phase == ScenePhase::Will) {
-        auto off = [](const NodeRef& ref, ListenerId& id) {
-            if (NodePtr n = ref.lock(); n && id) n->removeTouchListener(id);
-            id = 0;
-        };
-        off(board_, boardTouch_);
-        off(butty_, buttyTouch_);
-        off(back_, backTouch_);
+        boardTouch_.reset(), buttyTouch_.reset(), backTouch_.reset();
         game_.app.tweens.stopAll();
         if (!goingBack_)
             if (auto* game = dynamic_cast<MiniGame*>(game_.app.scenes->scene(event.parent)))

@@ -46,7 +46,7 @@ class ScoreOverlay : public Scene {
     bool goingBack_ = false;
     bool pulsing_ = false;
     NodeRef board_, butty_, back_;
-    ListenerId boardTouch_ = 0, buttyTouch_ = 0, backTouch_ = 0;
+    Subscription boardTouch_, buttyTouch_, backTouch_;
 };
 
 }  // namespace numbolo

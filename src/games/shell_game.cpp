@@ -78,13 +78,12 @@ void ShellGame::resetGame() {
 void ShellGame::subscribeHandlers() {
     paused_ = false;
     if (!frameListener_)
-        frameListener_ = game_.app.events.addFrameListener([this](double) { holdTweens(); });
+        frameListener_ = game_.app.events.listenFrame([this](double) { holdTweens(); });
 }
 
 void ShellGame::unsubscribeHandlers() {
     closeTaps();
-    if (frameListener_) game_.app.events.removeFrameListener(frameListener_);
-    frameListener_ = 0;
+    frameListener_.reset();
 }
 
 void ShellGame::holdTweens() {
@@ -202,18 +201,13 @@ void ShellGame::openTaps() {
     closeTaps();
     for (int i = 0; i < 3; ++i) {
         Hat& h = hats_[size_t(i)];
-        if (h.group)
-            h.tap =
-                h.group->addTouchListener([this, i](const TouchEvent& e) { return onTap(i, e); });
+        h.tap = listenTouch(h.group, [this, i](const TouchEvent& e) { return onTap(i, e); });
     }
     tapsOpen_ = true;
 }
 
 void ShellGame::closeTaps() {
-    for (Hat& h : hats_) {
-        if (h.group && h.tap) h.group->removeTouchListener(h.tap);
-        h.tap = 0;
-    }
+    for (Hat& h : hats_) h.tap.reset();
     tapsOpen_ = false;
 }
 

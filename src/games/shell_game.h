@@ -44,7 +44,7 @@ class ShellGame : public MiniGame {
         NodePtr group, shadow, ball, ballText;
         float homeX = 0;
         int number = 0;
-        ListenerId tap = 0;
+        Subscription tap;
     };
 
     void startTask();
@@ -64,7 +64,7 @@ class ShellGame : public MiniGame {
     int swapCount_ = 0;
     bool paused_ = false;
     bool tapsOpen_ = false;
-    ListenerId frameListener_ = 0;
+    Subscription frameListener_;
 };
 
 }  // namespace numbolo

@@ -281,25 +281,21 @@ void StackTheBoxes::resetGame() {
 
 void StackTheBoxes::subscribeHandlers() {
     App& app = game_.app;
-    if (NodePtr r = release_.lock(); r && !releaseTouch_)
+    if (!releaseTouch_)
         releaseTouch_ =
-            r->addTouchListener([this](const TouchEvent& e) { return releaseCrate(e); });
+            listenTouch(release_.lock(), [this](const TouchEvent& e) { return releaseCrate(e); });
     if (!contactListener_)
         contactListener_ =
-            app.physics->addCollisionListener([this](const Collision& c) { crateContact(c); });
-    if (!frameListener_)
-        frameListener_ = app.events.addFrameListener([this](double) { restTest(); });
+            app.physics->listenCollision([this](const Collision& c) { crateContact(c); });
+    if (!frameListener_) frameListener_ = app.events.listenFrame([this](double) { restTest(); });
 }
 
 void StackTheBoxes::unsubscribeHandlers() {
     stopVanishTimers();
     closeAnswers();
-    if (NodePtr r = release_.lock(); r && releaseTouch_) r->removeTouchListener(releaseTouch_);
-    releaseTouch_ = 0;
-    if (contactListener_) game_.app.physics->removeCollisionListener(contactListener_);
-    contactListener_ = 0;
-    if (frameListener_) game_.app.events.removeFrameListener(frameListener_);
-    frameListener_ = 0;
+    releaseTouch_.reset();
+    contactListener_.reset();
+    frameListener_.reset();
 }
 
 void StackTheBoxes::stopVanishTimers() {
@@ -338,18 +334,14 @@ void StackTheBoxes::openAnswers() {
     closeAnswers();
     for (int slot = 0; slot < kChoices; ++slot) {
         AnswerButton& b = buttons_[size_t(slot)];
-        if (NodePtr n = b.node.lock())
-            b.touch = n->addTouchListener(
-                [this, slot](const TouchEvent& e) { return answerTouch(slot, e); });
+        b.touch = listenTouch(b.node.lock(),
+                              [this, slot](const TouchEvent& e) { return answerTouch(slot, e); });
     }
     answersOpen_ = true;
 }
 
 void StackTheBoxes::closeAnswers() {
-    for (AnswerButton& b : buttons_) {
-        if (NodePtr n = b.node.lock(); n && b.touch) n->removeTouchListener(b.touch);
-        b.touch = 0;
-    }
+    for (AnswerButton& b : buttons_) b.touch.reset();
     answersOpen_ = false;
 }
 

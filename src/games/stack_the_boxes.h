@@ -67,7 +67,7 @@ class StackTheBoxes : public MiniGame {
         NodeRef node;
         NodeRef label;
         int value = 0;
-        ListenerId touch = 0;
+        Subscription touch;
     };
     struct Crate {
         LevelObjectPtr object;
@@ -110,9 +110,9 @@ class StackTheBoxes : public MiniGame {
     float answerOrigX_ = 0, answerTargetX_ = 0;
     float questionOrigY_ = 0, questionTargetY_ = 0;
 
-    ListenerId releaseTouch_ = 0;
-    ListenerId frameListener_ = 0;
-    CollisionListenerId contactListener_ = 0;
+    Subscription releaseTouch_;
+    Subscription frameListener_;
+    Subscription contactListener_;
 };
 
 }  // namespace numbolo

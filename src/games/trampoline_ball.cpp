@@ -187,23 +187,20 @@ void TrampolineBall::showChoices() {
 void TrampolineBall::subscribeHandlers() {
     App& app = game_.app;
     if (trampoline_ && !dragListener_)
-        dragListener_ = trampoline_->addTouchListener(
-            [this](const TouchEvent& e) { return trampolineDrag(e); });
+        dragListener_ =
+            listenTouch(trampoline_, [this](const TouchEvent& e) { return trampolineDrag(e); });
     for (int i = 0; i < 2; ++i)
         app.physics->setCollisionHandler(balls_[size_t(i)].body,
                                          [this, i](const Collision& c) { onContact(i + 1, c); });
-    if (!frameListener_)
-        frameListener_ = app.events.addFrameListener([this](double) { frameStep(); });
+    if (!frameListener_) frameListener_ = app.events.listenFrame([this](double) { frameStep(); });
 }
 
 void TrampolineBall::unsubscribeHandlers() {
     App& app = game_.app;
     drag_.release(game_.app);
-    if (trampoline_ && dragListener_) trampoline_->removeTouchListener(dragListener_);
-    dragListener_ = 0;
+    dragListener_.reset();
     for (const Ball& b : balls_) app.physics->setCollisionHandler(b.body, {});
-    if (frameListener_) app.events.removeFrameListener(frameListener_);
-    frameListener_ = 0;
+    frameListener_.reset();
 }
 
 bool TrampolineBall::trampolineDrag(const TouchEvent& e) {

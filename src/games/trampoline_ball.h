@@ -84,8 +84,8 @@ class TrampolineBall : public MiniGame {
 
     TrampolineDrag drag_;
 
-    ListenerId dragListener_ = 0;
-    ListenerId frameListener_ = 0;
+    Subscription dragListener_;
+    Subscription frameListener_;
 };
 
 }  // namespace numbolo

@@ -96,8 +96,19 @@ App::~App() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+namespace {
+// Runs the hooks that were there when the stage began. Each is copied before it runs: a hook
+// that adds one may move the list's storage from under itself.
+void runHooks(const std::vector<std::function<void()>>& hooks) {
+    for (size_t i = 0, n = hooks.size(); i < n; ++i) {
+        auto hook = hooks[i];
+        hook();
+    }
+}
+}  // namespace
+
 void App::suspend() {
-    for (auto& hook : suspendHooks_) hook();
+    runHooks(suspendHooks_);
 }
 
 void App::touch(TouchPhase phase, float x, float y, int id) {
@@ -277,13 +288,11 @@ void App::logicStep() {
     for (auto& fn : posted) fn();
     scenes->processPending();
     timers.update(t);
-    for (auto& hook : timerHooks_) hook();
+    runHooks(timerHooks_);
     tweens.update(t);
     physics->step();
-    for (auto& hook : physicsHooks_) hook();
     events.dispatchFrame(t);
     trajectories.update(dt);
-    for (auto& hook : frameHooks_) hook(dt);
     advanceSprites(dt);
     ++steps_;
 }

@@ -83,14 +83,10 @@ class App {
     void post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
     // Hooks for services the game layer owns (the data store): run at the timer stage, and
-    // at quit or when the app goes to the background.
+    // at quit or when the app goes to the background. A hook added while hooks run runs from
+    // the next time on.
     void addTimerStageHook(std::function<void()> fn) { timerHooks_.push_back(std::move(fn)); }
     void addSuspendHook(std::function<void()> fn) { suspendHooks_.push_back(std::move(fn)); }
-    // The physics stage and per-frame movers (paths, jumps, particles), given the frame time.
-    void addPhysicsStageHook(std::function<void()> fn) { physicsHooks_.push_back(std::move(fn)); }
-    void addFrameStageHook(std::function<void(double dtMs)> fn) {
-        frameHooks_.push_back(std::move(fn));
-    }
 
     static constexpr float kTapSlop = 12;  // content units
     static constexpr double kTapMs = 500;
@@ -139,8 +135,7 @@ class App {
     SDL_Renderer* offscreenRenderer_ = nullptr;
     std::unique_ptr<Renderer> offscreen_;
     std::vector<std::function<void()>> posted_;
-    std::vector<std::function<void()>> timerHooks_, suspendHooks_, physicsHooks_;
-    std::vector<std::function<void(double)>> frameHooks_;
+    std::vector<std::function<void()>> timerHooks_, suspendHooks_;
     struct TouchStart {
         Point at;
         double ms = 0;

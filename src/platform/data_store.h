@@ -14,10 +14,8 @@ namespace numbolo {
 // Told of every assignment to a tracked value bound to it.
 class ChangeSink {
   public:
+    virtual ~ChangeSink() = default;
     virtual void changed() = 0;
-
-  protected:
-    ~ChangeSink() = default;
 };
 
 // A value whose every assignment, even of an equal value, is a change. Reading is not.

@@ -1,6 +1,49 @@
 #include "platform/events.h"
 
+#include <utility>
+
 namespace numbolo {
+
+Subscription::Subscription(Subscription&& other) noexcept
+    : source_(std::exchange(other.source_, {})), stop_(std::exchange(other.stop_, nullptr)) {}
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        reset();
+        source_ = std::exchange(other.source_, {});
+        stop_ = std::exchange(other.stop_, nullptr);
+    }
+    return *this;
+}
+
+void Subscription::reset() {
+    // Emptied before the stop runs, so a stop that reaches back here ends nothing twice.
+    auto stop = std::exchange(stop_, nullptr);
+    auto source = std::exchange(source_, {}).lock();
+    if (stop && source) stop();
+}
+
+Subscription listenTouch(const NodePtr& node, TouchHandler handler) {
+    if (!node) return {};
+    const ListenerId id = node->addTouchListener(std::move(handler));
+    return {node, [n = node.get(), id] { n->removeTouchListener(id); }};
+}
+
+Subscription listenSpriteLoop(const NodePtr& node, std::function<void()> fn) {
+    if (!node || !node->sprite) return {};
+    const ListenerId id = node->addSpriteLoopListener(std::move(fn));
+    return {node, [n = node.get(), id] { n->removeSpriteLoopListener(id); }};
+}
+
+Subscription AppEvents::listenFrame(std::function<void(double)> fn) {
+    const ListenerId id = addFrameListener(std::move(fn));
+    return {life_, [this, id] { removeFrameListener(id); }};
+}
+
+Subscription AppEvents::listenKey(std::function<bool(const KeyEvent&)> fn) {
+    const ListenerId id = addKeyListener(std::move(fn));
+    return {life_, [this, id] { removeKeyListener(id); }};
+}
 
 ListenerId AppEvents::addFrameListener(std::function<void(double)> fn) {
     frame_.push_back({nextId_, std::move(fn)});

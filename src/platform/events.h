@@ -1,8 +1,10 @@
-// Frame ticks, touches with capture, the back key and an app-wide event channel.
+// Frame ticks, touches with capture, the back key, an app-wide event channel, and the
+// subscription that ends a listener when its owner lets go of it.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,41 @@ struct AppEvent {
     double value = 0;
 };
 
+// One listener's registration: reset or destroyed, it takes the listener off its source, once.
+// The source is held weakly: when the node or service is already gone, ending does nothing.
+// Moving hands the registration over.
+class Subscription {
+  public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<const void> source, std::function<void()> stop)
+        : source_(std::move(source)), stop_(std::move(stop)) {}
+    ~Subscription() { reset(); }
+    Subscription(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept;
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+
+    void reset();
+    // True from the start until reset, also after the source has gone.
+    explicit operator bool() const { return bool(stop_); }
+
+  private:
+    std::weak_ptr<const void> source_;
+    std::function<void()> stop_;
+};
+
+// Listeners on a node; an empty subscription when there is no node (or it is no sprite).
+Subscription listenTouch(const NodePtr& node, TouchHandler handler);
+Subscription listenSpriteLoop(const NodePtr& node, std::function<void()> fn);
+
 class AppEvents {
   public:
+    AppEvents() = default;
+    AppEvents(const AppEvents&) = delete;
+    AppEvents& operator=(const AppEvents&) = delete;
+
+    Subscription listenFrame(std::function<void(double nowMs)> fn);
+    Subscription listenKey(std::function<bool(const KeyEvent&)> fn);
     ListenerId addFrameListener(std::function<void(double nowMs)> fn);
     void removeFrameListener(ListenerId id);
     size_t frameListenerCount() const;
@@ -68,6 +103,8 @@ class AppEvents {
     std::map<int, NodeRef> capture_;
     NodeRef modalRoot_;
     bool touchesBlocked_ = false;
+    // Last, so it dies first: subscriptions ended while the lists are torn down do nothing.
+    std::shared_ptr<const char> life_ = std::make_shared<const char>();
 };
 
 }  // namespace numbolo

@@ -159,11 +159,7 @@ LevelObjectPtr findLayerObject(const LevelRecord& level, const std::string& laye
 LevelLoader::LevelLoader(App& app) : app_(app) {
     levelFolder_ = app_.folders.resource / "scenes";
     planFile_ = app_.folders.resource / "images" / "plan.json";
-    frameListener_ = app_.events.addFrameListener([this](double) { tick(); });
-}
-
-LevelLoader::~LevelLoader() {
-    app_.events.removeFrameListener(frameListener_);
+    ticks_ = app_.events.listenFrame([this](double) { tick(); });
 }
 
 void LevelLoader::setAssetPlanFile(std::filesystem::path file) {
@@ -516,6 +512,11 @@ ListenerId LevelLoader::addPathFinishedListener(std::function<void(const LevelOb
 
 void LevelLoader::removePathFinishedListener(ListenerId id) {
     std::erase_if(finished_, [&](const auto& l) { return l.first == id; });
+}
+
+Subscription LevelLoader::listenPathFinished(std::function<void(const LevelObjectPtr&)> fn) {
+    const ListenerId id = addPathFinishedListener(std::move(fn));
+    return {life_, [this, id] { removePathFinishedListener(id); }};
 }
 
 void LevelLoader::tick() {

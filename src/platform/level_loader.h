@@ -17,6 +17,7 @@
 
 #include "platform/bezier.h"
 #include "platform/display.h"
+#include "platform/events.h"
 #include "platform/level_file.h"
 #include "platform/physics.h"
 
@@ -74,7 +75,6 @@ LevelObjectPtr findLayerObject(const LevelRecord& level, const std::string& laye
 class LevelLoader {
   public:
     explicit LevelLoader(App& app);
-    ~LevelLoader();
     LevelLoader(const LevelLoader&) = delete;
     LevelLoader& operator=(const LevelLoader&) = delete;
 
@@ -114,6 +114,7 @@ class LevelLoader {
     // on the app-wide channel as AppEvent "PathFinished" with the follower's name as text.
     ListenerId addPathFinishedListener(std::function<void(const LevelObjectPtr&)> fn);
     void removePathFinishedListener(ListenerId id);
+    Subscription listenPathFinished(std::function<void(const LevelObjectPtr&)> fn);
 
     int atlasLoads() const { return atlasLoads_; }  // sheets read from disk so far
 
@@ -147,7 +148,8 @@ class LevelLoader {
     std::vector<PathRun> runs_;
     std::vector<std::pair<ListenerId, std::function<void(const LevelObjectPtr&)>>> finished_;
     ListenerId nextListener_ = 1;
-    ListenerId frameListener_ = 0;
+    Subscription ticks_;
+    std::shared_ptr<const char> life_ = std::make_shared<const char>();  // last: dies first
 };
 
 }  // namespace numbolo

@@ -36,7 +36,7 @@ struct Box {
     NodeRef root, dim, panel;
     NodeRef previousModal;
     ChoiceHandler onChoice;
-    ListenerId frameListener = 0, keyListener = 0;
+    Subscription frameListener, keyListener;
     double openedAt = 0;
     bool closed = false;
     explicit Box(App& a) : app(a) {}
@@ -85,8 +85,8 @@ void closeBox(const std::shared_ptr<Box>& box, int choice) {
     if (box->closed) return;
     box->closed = true;
     App& app = box->app;
-    app.events.removeFrameListener(box->frameListener);
-    app.events.removeKeyListener(box->keyListener);
+    box->frameListener.reset();
+    box->keyListener.reset();
     NodePtr root = box->root.lock();
     if (app.events.modalRoot() == root) app.events.setModalRoot(box->previousModal.lock());
     destroyTree(root);
@@ -250,14 +250,13 @@ void showMessageBox(App& app, const std::string& title, const std::string& text,
         makeButton(panel, box, i + 1, i == n - 1, buttons[size_t(i)], fontName, x, y, w);
     }
 
-    box->keyListener =
-        app.events.addKeyListener([weak = std::weak_ptr<Box>(box)](const KeyEvent& e) {
-            auto b = weak.lock();
-            if (!b || b->closed || e.keyName != "back" || !isTopBox(*b)) return false;
-            if (e.phase == "up") closeBox(b, 0);
-            return true;
-        });
-    box->frameListener = app.events.addFrameListener([box](double) { everyFrame(*box); });
+    box->keyListener = app.events.listenKey([weak = std::weak_ptr<Box>(box)](const KeyEvent& e) {
+        auto b = weak.lock();
+        if (!b || b->closed || e.keyName != "back" || !isTopBox(*b)) return false;
+        if (e.phase == "up") closeBox(b, 0);
+        return true;
+    });
+    box->frameListener = app.events.listenFrame([box](double) { everyFrame(*box); });
     everyFrame(*box);
 }
 

@@ -70,7 +70,7 @@ struct PhotoPicker::Child {
     int out = -1;
     std::string text;
     PhotoCallback callback;
-    ListenerId listener = 0;
+    Subscription listener;
     bool done = false;
     bool held = false;  // its window is kept above the game's
 
@@ -119,13 +119,10 @@ PhotoPicker::PhotoPicker(App& app) : app_(app) {}
 struct PhotoPicker::Job {
     std::future<SurfacePtr> result;  // its destructor waits for the worker
     std::function<void(SurfacePtr)> done;
-    ListenerId listener = 0;
+    Subscription listener;
 };
 
-PhotoPicker::~PhotoPicker() {
-    if (child_) app_.events.removeFrameListener(child_->listener);
-    if (job_) app_.events.removeFrameListener(job_->listener);
-}
+PhotoPicker::~PhotoPicker() = default;
 
 bool PhotoPicker::preparing() const {
     return job_ != nullptr;
@@ -143,13 +140,13 @@ void PhotoPicker::preparePhoto(const PickedPhoto& photo, int width, int height,
     job_->result = std::async(std::launch::async, [file = photo.file, width, height] {
         return cropPhoto(file, width, height);
     });
-    job_->listener = app_.events.addFrameListener([this](double) {
+    job_->listener = app_.events.listenFrame([this](double) {
         if (!job_) return;
         if (!waitForJobs_ &&
             job_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
         std::unique_ptr<Job> job = std::move(job_);
-        app_.events.removeFrameListener(job->listener);
+        job->listener.reset();
         job->done(job->result.get());
     });
 }
@@ -209,11 +206,11 @@ void PhotoPicker::pickPhoto(PhotoCallback callback) {
     }
     fcntl(pipeFds[0], F_SETFL, fcntl(pipeFds[0], F_GETFL) | O_NONBLOCK);
 
-    if (child_) app_.events.removeFrameListener(child_->listener);
+    if (child_) child_->listener.reset();
     auto child = std::make_shared<Child>();
     child->pid = pid, child->out = pipeFds[0], child->callback = std::move(callback);
     std::weak_ptr<Child> weak = child;
-    child->listener = app_.events.addFrameListener([this, weak](double) {
+    child->listener = app_.events.listenFrame([this, weak](double) {
         auto c = weak.lock();
         if (!c || c->done) return;
         if (!c->poll()) {
@@ -223,7 +220,7 @@ void PhotoPicker::pickPhoto(PhotoCallback callback) {
             return;
         }
         c->done = true;
-        app_.events.removeFrameListener(c->listener);
+        c->listener.reset();
         std::string path = c->text;
         while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
         PhotoCallback fn = std::move(c->callback);

@@ -492,6 +492,11 @@ void PhysicsWorld::removeCollisionListener(CollisionListenerId id) {
     std::erase_if(listeners_, [&](const auto& l) { return l.first == id; });
 }
 
+Subscription PhysicsWorld::listenCollision(CollisionHandler handler) {
+    const CollisionListenerId id = addCollisionListener(std::move(handler));
+    return {life_, [this, id] { removeCollisionListener(id); }};
+}
+
 void PhysicsWorld::fixtureContact(b2Body* ba, b2Body* bb, bool began) {
     const BodyId a = idOf(ba), b = idOf(bb);
     auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const PairContact& p) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/events.h"
 #include "platform/geometry.h"
 
 class b2World;
@@ -133,6 +134,7 @@ class PhysicsWorld {
     void setCollisionHandler(BodyId id, CollisionHandler handler);  // empty clears it
     CollisionListenerId addCollisionListener(CollisionHandler handler);
     void removeCollisionListener(CollisionListenerId id);
+    Subscription listenCollision(CollisionHandler handler);
 
   private:
     class ContactRelay;
@@ -198,6 +200,7 @@ class PhysicsWorld {
     std::vector<Collision> heldEvents_;  // "ended" reports raised outside a step
     std::vector<std::pair<CollisionListenerId, CollisionHandler>> listeners_;
     CollisionListenerId nextListener_ = 1;
+    std::shared_ptr<const char> life_ = std::make_shared<const char>();  // last: dies first
 };
 
 }  // namespace numbolo

@@ -20,7 +20,7 @@ struct ScrollPane::State {
     App& app;
     ScrollPaneOptions options;
     NodeRef frame, content, hitArea;
-    ListenerId frameListener = 0;
+    Subscription frameListener;
 
     bool dragging = false;
     int touchId = 0;
@@ -162,13 +162,13 @@ ScrollPane::ScrollPane(App& app, const NodePtr& parent, ScrollPaneOptions option
         auto s = weak.lock();
         return s ? s->onTouch(e) : false;
     });
-    state_->frameListener = app.events.addFrameListener([weak](double now) {
+    state_->frameListener = app.events.listenFrame([weak](double now) {
         if (auto s = weak.lock()) s->step(now);
     });
 }
 
 ScrollPane::~ScrollPane() {
-    state_->app.events.removeFrameListener(state_->frameListener);
+    state_->frameListener.reset();
     if (state_->dragging) state_->app.events.releaseCapture(state_->touchId);
 }
 

@@ -1,0 +1,41 @@
+// The app's stage hooks may add hooks while they run: the new ones run from the next time on.
+#include <gtest/gtest.h>
+
+#include "harness/harness.h"
+
+namespace numbolo {
+namespace {
+
+TEST(AppHooks, AHookAddedWhileHooksRunStartsNextTime) {
+    int added = 0, addedRuns = 0;  // before the harness: its end runs the suspend hooks once more
+    bool grown = false;
+    Harness h{HarnessOptions{.start = false}};
+    App& app = h.app();
+    // Enough new hooks to move the list's storage while the first one still runs; it reads its
+    // own captured state afterwards.
+    auto grow = [&app, &added, &addedRuns, tag = std::string(64, 'a')] {
+        for (int i = 0; i < 32; ++i, ++added) app.addTimerStageHook([&addedRuns] { ++addedRuns; });
+        EXPECT_EQ(tag.size(), 64u);
+    };
+    app.addTimerStageHook([&] {
+        if (!grown) grown = true, grow();
+    });
+    app.addSuspendHook([&app, &addedRuns, tag = std::string(64, 's')] {
+        for (int i = 0; i < 32; ++i) app.addSuspendHook([&addedRuns] { ++addedRuns; });
+        EXPECT_EQ(tag.size(), 64u);
+    });
+
+    h.frames(1);
+    EXPECT_EQ(added, 32);
+    EXPECT_EQ(addedRuns, 0);
+    h.frames(1);
+    EXPECT_EQ(addedRuns, 32);
+
+    app.suspend();
+    EXPECT_EQ(addedRuns, 32) << "the suspend hooks added by a suspend hook wait for the next";
+    app.suspend();
+    EXPECT_EQ(addedRuns, 32 + 32);
+}
+
+}  // namespace
+}  // namespace numbolo
