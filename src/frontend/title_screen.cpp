@@ -251,9 +251,10 @@ void TitleScreen::controls(bool on) {
     NodePtr config = stoneConfig_.lock(), info = stoneInfo_.lock();
     calcHandler_ = listenTouch(calc, onBegan([this, calc] { touchPlate(calc, "menu1"); }));
     gameHandler_ = listenTouch(game, onBegan([this, game] { touchPlate(game, "menu2"); }));
-    configHandler_ =
-        listenTouch(config, onBegan([this, config] { touchStone(config, "configuration"); }));
-    infoHandler_ = listenTouch(info, onBegan([this, info] { touchStone(info, "information"); }));
+    configHandler_ = listenTouch(
+        config, onBegan([this, config] { touchStone(config, screenId(ScreenKind::Settings)); }));
+    infoHandler_ = listenTouch(
+        info, onBegan([this, info] { touchStone(info, screenId(ScreenKind::Information)); }));
     const bool twenty = game_.mydata.dataPlayer && game_.mydata.dataPlayer->num_range == 2;
     flowerHandler_ = listenTouch(flowers_[twenty ? Small10 : Small20].lock(),
                                  onBegan([this] { touchFlower(); }));
