@@ -24,7 +24,7 @@ case "${1:-run}" in
         exec build/release/numbolo
         ;;
     test)
-        cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMBOLO_SANITIZE=ON
+        cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMBOLO_SANITIZE=ON -DNUMBOLO_WERROR=ON
         cmake --build build/test
         ctest --test-dir build/test --output-on-failure -j "$(nproc)"
         ;;

@@ -70,8 +70,8 @@ void BridgingThroughTen::forgetNodes() {
     step_ = 1;
 }
 
-void BridgingThroughTen::setupExercise(const NodePtr& view) {
-    line_.layout(game_.loader, *level_, view);
+void BridgingThroughTen::setupExercise(const NodePtr& root) {
+    line_.layout(game_.loader, *level_, root);
     centreDisplay(*level_, md_.sHW);
     for (auto [name, angle] : {std::pair{"arrow1", 50.f}, std::pair{"arrow2", 130.f}})
         if (LevelObjectPtr arrow = findLayerObject(*level_, "calculation", name);

@@ -60,8 +60,8 @@ void InverseOperations::forgetNodes() {
     step_ = 1;
 }
 
-void InverseOperations::setupExercise(const NodePtr& view) {
-    line_.layout(game_.loader, *level_, view);
+void InverseOperations::setupExercise(const NodePtr& root) {
+    line_.layout(game_.loader, *level_, root);
     centreDisplay(*level_, md_.sHW);
     buildPanel();
 }

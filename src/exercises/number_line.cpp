@@ -173,12 +173,13 @@ void NumberLine::openingHop(int n, std::function<void()> landed) {
     rise.y = a->y - 50;
     rise.easing = Easing::SineInOut;
     rise.onComplete = [this, end, landed = std::move(landed)]() mutable {
-        NodePtr a = animal();
-        if (!a) return;
+        NodePtr risen = animal();
+        if (!risen) return;
         if (values_.frogOnRise) play("jumpSound");
-        a->raise();
-        app_.trajectories.ballisticMove(a, end.x, end.y, kFlightMs, kFlightApex, std::move(landed));
-        a->playSprite();
+        risen->raise();
+        app_.trajectories.ballisticMove(risen, end.x, end.y, kFlightMs, kFlightApex,
+                                        std::move(landed));
+        risen->playSprite();
     };
     app_.animateTo(a, rise);
 }
@@ -329,10 +330,10 @@ void NumberLine::closingFades(const NodePtr& panel) {
         if (!n) continue;
         TweenParams gone = out;
         gone.onComplete = [this, ref, weak = NodeRef(n)] {
-            NodePtr n = weak.lock();
-            if (!n) return;
-            if (ref->lock() == n) ref->reset();
-            destroyTree(n);
+            NodePtr faded = weak.lock();
+            if (!faded) return;
+            if (ref->lock() == faded) ref->reset();
+            destroyTree(faded);
         };
         app_.animateTo(n, gone);
     }

@@ -62,8 +62,8 @@ void NumberLineExercise::forgetNodes() {
     pointTouches_.clear();
 }
 
-void NumberLineExercise::setupExercise(const NodePtr& view) {
-    line_.layout(game_.loader, *level_, view);
+void NumberLineExercise::setupExercise(const NodePtr& root) {
+    line_.layout(game_.loader, *level_, root);
     centreDisplay(*level_, md_.sHW);
     buildPanel();
 }

@@ -204,19 +204,18 @@ bool SettingsScreen::resetTouch(const TouchEvent& e) {
     if (!button) return true;
     md.playSound(sounds_[kChimes]);
     pulseButton(game_.app, button, [this] {
-        MyData& md = game_.mydata;
-        const std::string& lang = md.lang;
+        const std::string& lang = game_.mydata.lang;
         showMessageBox(
             game_.app, translate("numbolo", lang), translate("reset_alert", lang),
             {translate("no", lang), translate("yes", lang)},
             [this](int choice) {
                 if (choice != 2) return;
                 if (game_.app.scenes->sceneNameOf(SceneSlot::Current) != sceneName) return;
-                MyData& md = game_.mydata;
-                if (md.autoStore) resetPlayerProgress(*md.autoStore, md.activePlayer);
-                game_.app.scenes->switchScene(md.backScene, SceneEffect::Dissolve, kPulseMs);
+                MyData& data = game_.mydata;
+                if (data.autoStore) resetPlayerProgress(*data.autoStore, data.activePlayer);
+                game_.app.scenes->switchScene(data.backScene, SceneEffect::Dissolve, kPulseMs);
             },
-            md.fontName);
+            game_.mydata.fontName);
     });
     return true;
 }

@@ -71,7 +71,7 @@ std::vector<int> waveValues(int n, int right, int t, int u, const std::vector<in
 
 // --- Building --------------------------------------------------------------------------------
 
-void FlyVarodFly::setupGame(const NodePtr& view) {
+void FlyVarodFly::setupGame(const NodePtr& root) {
     MyData& md = game_.mydata;
     PhysicsWorld& physics = *game_.app.physics;
     touchedObject_ = nullptr;
@@ -113,7 +113,7 @@ void FlyVarodFly::setupGame(const NodePtr& view) {
         park(f);
     }
     auto makeLabel = [&] {
-        NodePtr l = makeEmbossedText(view, "", 0, 0, md.fontName, kFont);
+        NodePtr l = makeEmbossedText(root, "", 0, 0, md.fontName, kFont);
         l->text.color = Color{0, 0, 0, 1};
         l->isVisible = false;
         return l;
@@ -125,7 +125,7 @@ void FlyVarodFly::setupGame(const NodePtr& view) {
     buildScoreBox();
     buildPanel();
     makeSparks();
-    if (game_.guide) game_.guide->displayButterfly(view, 0, 0);
+    if (game_.guide) game_.guide->displayButterfly(root, 0, 0);
 }
 
 void FlyVarodFly::buildScoreBox() {

@@ -20,9 +20,9 @@ ShellPace nextPace(ShellPace pace) {
     return pace;
 }
 
-void ShellGame::setupGame(const NodePtr& view) {
+void ShellGame::setupGame(const NodePtr& root) {
     MyData& md = game_.mydata;
-    hatGroup_ = makeGroup(view);  // above the whole level
+    hatGroup_ = makeGroup(root);  // above the whole level
     for (int i = 0; i < 3; ++i) {
         Hat& h = hats_[size_t(i)];
         h = Hat{};
@@ -52,7 +52,7 @@ void ShellGame::setupGame(const NodePtr& view) {
     }
     buildScoreCounter("ball", 0.4f, 50, 25);
     buildEquationPanel(PanelEdge::Bottom, 0.5f);
-    if (game_.guide) game_.guide->displayButterfly(view, 0, 0);
+    if (game_.guide) game_.guide->displayButterfly(root, 0, 0);
 }
 
 void ShellGame::loadSounds() {

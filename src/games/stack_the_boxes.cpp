@@ -112,7 +112,7 @@ std::string StackTheBoxes::crateKindOf(int number) const {
 
 // ---- set-up -------------------------------------------------------------------------------
 
-void StackTheBoxes::setupGame(const NodePtr& view) {
+void StackTheBoxes::setupGame(const NodePtr& root) {
     rope_.clear();
     crates_.clear();
     buttons_ = {};
@@ -122,17 +122,17 @@ void StackTheBoxes::setupGame(const NodePtr& view) {
                 rope_.push_back({o->view, o->body, o->view->x, o->view->y});
         }
     }
-    setupAnswerPanel(view);
+    setupAnswerPanel(root);
     placeEdges();
     buildScoreCounter("crate", 0.6f, 50, 25, 0.7f);
-    setupQuestionPanel(view);
-    setupSparks(view);
-    if (game_.guide) game_.guide->displayButterfly(view, 0, 0);
+    setupQuestionPanel(root);
+    setupSparks(root);
+    if (game_.guide) game_.guide->displayButterfly(root, 0, 0);
 }
 
-void StackTheBoxes::setupAnswerPanel(const NodePtr& view) {
+void StackTheBoxes::setupAnswerPanel(const NodePtr& root) {
     MyData& md = game_.mydata;
-    answerPanel_ = makeGroup(view);
+    answerPanel_ = makeGroup(root);
     if (!level_) return;
     float w = kCrateSize, h = kCrateSize;
     for (int slot = 1; slot <= kChoices; ++slot) {
@@ -192,12 +192,12 @@ void StackTheBoxes::placeEdges() {
     }
 }
 
-void StackTheBoxes::setupQuestionPanel(const NodePtr& view) {
+void StackTheBoxes::setupQuestionPanel(const NodePtr& root) {
     MyData& md = game_.mydata;
     buildEquationPanel(PanelEdge::Top, 0.7f);
     // The frame and the row slide together: both go into one group, which stands at its
     // shown place when its y is 0.
-    questionPanel_ = makeGroup(view);
+    questionPanel_ = makeGroup(root);
     if (panel_.frame) questionPanel_->insert(panel_.frame);
     if (panel_.outer) questionPanel_->insert(panel_.outer);
     const float h = panel_.frame ? panel_.frame->height : 0;
@@ -207,11 +207,11 @@ void StackTheBoxes::setupQuestionPanel(const NodePtr& view) {
     (void)md;
 }
 
-void StackTheBoxes::setupSparks(const NodePtr& view) {
+void StackTheBoxes::setupSparks(const NodePtr& root) {
     MyData& md = game_.mydata;
     ParticleKit& kit = game_.app.particles;
     emitter_ = kit.makeEmitter("SparkEmitter", 0, 0);
-    view->insert(emitter_);
+    root->insert(emitter_);
     ParticleTypeDef sparks;
     sparks.imagePath = "images/spark.png";
     sparks.width = 8, sparks.height = 32;

@@ -34,7 +34,7 @@ Point TrampolineBall::basketMouth(Side side) const {
     return Point{x, y - radius - 20};
 }
 
-void TrampolineBall::setupGame(const NodePtr& view) {
+void TrampolineBall::setupGame(const NodePtr& root) {
     MyData& md = game_.mydata;
     balls_ = {};
     left_ = Basket{.highState = left_.highState};
@@ -111,7 +111,7 @@ void TrampolineBall::setupGame(const NodePtr& view) {
     buildEquationPanel(PanelEdge::Top, 0.5f);
     float frameWidth = 0;
     if (panel_.frame) frameWidth = panel_.frame->width * panel_.frame->xScale;
-    if (game_.guide) game_.guide->displayButterfly(view, md.sHW + 0.8f * frameWidth, 0);
+    if (game_.guide) game_.guide->displayButterfly(root, md.sHW + 0.8f * frameWidth, 0);
 }
 
 // White digits alone vanish in the white nets: each number stands on a dark plate, which

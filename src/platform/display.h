@@ -95,7 +95,7 @@ struct ShapeStyle {
 
 class Node : public std::enable_shared_from_this<Node> {
   public:
-    explicit Node(NodeKind kind) : kind(kind) {}
+    explicit Node(NodeKind nodeKind) : kind(nodeKind) {}
     ~Node();  // children that live on elsewhere forget this group
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;

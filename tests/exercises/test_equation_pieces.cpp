@@ -121,8 +121,9 @@ TEST(EquationInk, BreakingUpThroughItsTasks) {
             EXPECT_GE(panel->contentBounds().xMin, lid.xMin);
             EXPECT_LE(panel->contentBounds().xMax, lid.xMax);
             s->lid()->x = x;
-            if (s->total() == 10)
+            if (s->total() == 10) {
                 ASSERT_TRUE(h.keepShot("breaking_up_ten_level" + std::to_string(level) + ".png"));
+            }
             twoDigits = twoDigits || s->total() == 10 || s->parts().right == 10;
             key(*s, level == 1 ? s->total() : s->parts().left);
         }

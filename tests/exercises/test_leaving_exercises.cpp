@@ -66,7 +66,9 @@ TEST(ExerciseScreens, RaisedBoardUnderTheOpenDialog) {
             EXPECT_GT(indexIn(*view, guide), indexIn(*view, keys));
             EXPECT_GT(indexIn(*view, nb.guide().backBubble.lock()), indexIn(*view, keys));
             EXPECT_GT(indexIn(*view, nb.guide().questionBubble.lock()), indexIn(*view, keys));
-            if (open == 0 && row.exercise == 8) ASSERT_TRUE(h.keepShot("bridging_dialog.png"));
+            if (open == 0 && row.exercise == 8) {
+                ASSERT_TRUE(h.keepShot("bridging_dialog.png"));
+            }
             nb.touchVarod();
             waitFor(h, [&] { return !h.md().buttyOnScreen && !nb.guideBusy; });
         }
@@ -107,7 +109,9 @@ TEST_F(LineLabels, InverseOperationsToTwenty) {
         const InverseOperations::Task k = s->task();
         expectClear(s->line(), k.a);
         if (std::abs(k.a - k.r) <= 10) expectClear(s->line(), k.r);
-        if (attempt == 1) ASSERT_TRUE(h.keepShot("inverse_twenty.png"));
+        if (attempt == 1) {
+            ASSERT_TRUE(h.keepShot("inverse_twenty.png"));
+        }
         key(k.r);
         ready();
         expectClear(s->line(), k.r);
@@ -411,8 +415,9 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneMenu");
             EXPECT_EQ(running(h), menu);
             for (int c = 0; c < 8; ++c)
-                if (c != kVoiceChannel)
+                if (c != kVoiceChannel) {
                     EXPECT_FALSE(h.app().audio->isPlaying(c)) << "channel " << c;
+                }
             const auto& log = h.app().audio->playLog();
             for (size_t i = played; i < log.size(); ++i)
                 EXPECT_TRUE(log[i].file.find("varod") != std::string::npos ||
@@ -431,7 +436,9 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             EXPECT_FALSE(h.md().buttyOnScreen);
             EXPECT_FALSE(h.game().guide->guideBusy);
             EXPECT_FALSE(h.game().guide->moving);
-            if (keys) EXPECT_FALSE(oldBoard.lock()) << "the old board outlived its screen";
+            if (keys) {
+                EXPECT_FALSE(oldBoard.lock()) << "the old board outlived its screen";
+            }
         }
 }
 

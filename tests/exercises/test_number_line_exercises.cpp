@@ -339,7 +339,9 @@ class InversePlay : public ::testing::Test {
     void expectShows(int n, int other) {
         h.waitMs(1100);
         EXPECT_TRUE(s->line().onScreen(n)) << "for " << n;
-        if (std::abs(n - other) <= 10) EXPECT_TRUE(s->line().onScreen(other)) << "with " << other;
+        if (std::abs(n - other) <= 10) {
+            EXPECT_TRUE(s->line().onScreen(other)) << "with " << other;
+        }
     }
 
     Harness h;
@@ -461,7 +463,9 @@ TEST(BridgingTask, EveryTaskCrossesTen) {
                 EXPECT_EQ(addition ? k.a + k.first : k.a - k.first, 10);
                 EXPECT_EQ(k.first + k.second, k.b);
                 EXPECT_GE(std::min(k.first, k.second), 1);
-                if (addition) EXPECT_TRUE(k.a >= 2 && k.a <= 9 && k.b >= 2 && k.b <= 9);
+                if (addition) {
+                    EXPECT_TRUE(k.a >= 2 && k.a <= 9 && k.b >= 2 && k.b <= 9);
+                }
             }
         }
 }
