@@ -59,10 +59,6 @@ std::vector<int> answerChoices(int n, int t, int max, MyData& md, RandomSource& 
 
 MiniGame::MiniGame(Game& game, int sceneNumber) : game_(game), sceneNumber_(sceneNumber) {}
 
-MiniGame::~MiniGame() {
-    if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_);
-}
-
 void MiniGame::create(const SceneEvent&) {
     MyData& md = game_.mydata;
     md.activeScene = true;
@@ -131,21 +127,25 @@ void MiniGame::gameOver() {
     OverlayRequest request{score_, 0};
     if (md.highscore) request.highscore = md.highscore->game(md.scene).score;
     pendingOverlay_ = request;
-    if (!guideHolds()) {
-        tryOpenOverlay();
-        return;
-    }
-    if (!overlayWait_)
-        overlayWait_ = game_.app.events.addFrameListener([this](double) {
-            if (!guideHolds()) game_.app.post([this] { tryOpenOverlay(); });
-        });
+    tryOpenOverlay();
 }
 
+// The overlay takes over only from a guide at home and still, and from the call on she is out
+// of play: the scene manager opens the overlay at the start of the next frame, and a back key
+// or a touch on her before then would open her dialog beneath a modal overlay that keeps
+// every touch from its bubbles. The game's restart or its leaving gives her back her touches.
 void MiniGame::tryOpenOverlay() {
     if (!pendingOverlay_) return;
+    if (guideHolds()) {
+        // Looked at again in every frame, right where she comes home.
+        if (!overlayWait_)
+            overlayWait_ = game_.app.events.addFrameListener([this](double) { tryOpenOverlay(); });
+        return;
+    }
     if (overlayWait_) game_.app.events.removeFrameListener(overlayWait_), overlayWait_ = 0;
     const OverlayRequest r = *pendingOverlay_;
     pendingOverlay_.reset();
+    if (game_.guide) game_.guide->removeListenerButterfly();
     game_.app.scenes->openOverlay("scene_score", true, SceneEffect::ZoomSwap, kOverlayZoomMs,
                                   {{"score", r.score}, {"highscore", r.highscore}});
 }

@@ -34,8 +34,9 @@ std::vector<int> answerChoices(int n, int t, int max, MyData& md, RandomSource& 
 
 class MiniGame : public Scene {
   public:
+    // The scene manager keeps a game for the whole run; it goes with the app, after the Game
+    // it refers to, so it touches nothing when destroyed.
     MiniGame(Game& game, int sceneNumber);
-    ~MiniGame() override;
 
     void create(const SceneEvent& event) override;
     void show(const SceneEvent& event) override;
@@ -58,7 +59,8 @@ class MiniGame : public Scene {
     virtual void unsubscribeHandlers() {}
 
     // Ends the game and opens the score overlay; while the guide dialog is open or the guide
-    // is moving, the overlay waits for the first frame after she is home.
+    // is moving, the overlay waits for the frame in which she is home. Once the overlay is
+    // called, the guide takes no touch until the game starts again or is left.
     void gameOver();
 
     void newTaskList();
