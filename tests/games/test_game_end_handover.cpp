@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "games/juggling_balls.h"
@@ -71,6 +72,10 @@ const Ending kEndings[] = {
              if (g.buttonValue(i) != g.task().t) return tapCentre(h, g.button(i));
      }},
 };
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.game;
+}
 
 enum class Press { BackKey, GuideTouch };
 constexpr int kLead = 3;  // frames of play before the end, so that a press can come first
