@@ -130,21 +130,26 @@ void MiniGame::gameOver() {
     OverlayRequest request{score_, 0};
     if (md.highscore) request.highscore = md.highscore->game(md.scene).score;
     pendingOverlay_ = request;
-    if (!guideHolds()) {
-        tryOpenOverlay();
-        return;
-    }
-    if (!overlayWait_)
-        overlayWait_ = game_.app.events.listenFrame([this](double) {
-            if (!guideHolds()) game_.app.post([this] { tryOpenOverlay(); });
-        });
+    tryOpenOverlay();
 }
 
+// The overlay takes over only from a guide at home and still, and from the call on she is out
+// of play: the scene manager opens the overlay at the start of the next frame, and a back key
+// or a touch on her before then would open her dialog beneath a modal overlay that keeps
+// every touch from its bubbles. The game's restart or its leaving gives her back her touches.
 void MiniGame::tryOpenOverlay() {
     if (!pendingOverlay_) return;
+    if (guideHolds()) {
+        // Looked at again in every frame, right where she comes home.
+        if (!overlayWait_)
+            overlayWait_ = game_.app.events.listenFrame([this](double) { tryOpenOverlay(); });
+        return;
+    }
     overlayWait_.reset();
     const OverlayRequest r = *pendingOverlay_;
     pendingOverlay_.reset();
+    // Her touch goes off now: the overlay takes every touch from the next frame on.
+    if (game_.guide) game_.guide->removeListenerButterfly();
     game_.app.scenes->openOverlay(screenId(ScreenKind::Score), true, SceneEffect::ZoomSwap,
                                   kOverlayZoomMs, {{"score", r.score}, {"highscore", r.highscore}});
 }

@@ -59,7 +59,8 @@ class MiniGame : public Scene {
     virtual void unsubscribeHandlers() {}
 
     // Ends the game and opens the score overlay; while the guide dialog is open or the guide
-    // is moving, the overlay waits for the first frame after she is home.
+    // is moving, the overlay waits for the frame in which she is home. Once the overlay is
+    // called, the guide takes no touch until the game starts again or is left.
     void gameOver();
 
     void newTaskList();
