@@ -9,13 +9,6 @@
 namespace numbolo {
 namespace {
 
-NodePtr findNode(const NodePtr& root, const std::string& name) {
-    if (!root) return nullptr;
-    for (const NodePtr& child : root->children())
-        if (NodePtr n = findNode(child, name)) return n;
-    return root->name == name ? root : nullptr;
-}
-
 void openScreen(Harness& h, const std::string& name, const std::string& menu = "menu1") {
     h.waitMs(7000);  // past the splash
     h.md().whichMenu = menu;

@@ -10,7 +10,7 @@
 
 #include "core/guide.h"
 #include "exercises/counting.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -27,54 +27,18 @@ TEST(Counting, WatchedBallByCount) {
 }
 
 // A child playing "Counting" from the menu's first card.
-class CountingPlay : public ::testing::Test {
+class CountingPlay : public ExercisePlay<Counting, 1> {
   protected:
-    // Opens "Counting" at a stored level and number range, as the menu would.
-    void open(int storedLevel = 1, int range = 1) {
-        h.openExercise(1, storedLevel, range);
-        s = dynamic_cast<Counting*>(h.app().scenes->scene("scene1"));
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene1");
-    }
-    Guide& nb() { return *h.game().guide; }
-    int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }
-    int lit() {
-        int n = 0;
-        for (const NodeRef& r : nb().spots().bright)
-            if (auto node = r.lock(); node && node->isVisible) ++n;
-        return n;
-    }
-    // Plays of a sound whose file name holds `part`.
-    int plays(const std::string& part) {
-        const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(), [&](const PlayRecord& p) {
-            return p.file.find(part) != std::string::npos;
-        }));
-    }
-    float boardY() { return h.md().keyboardGroup.lock()->y; }
     // Waits for the stop and for the board to finish its slide.
     void waitForStop() {
-        for (int f = 0; f < 400 && !s->ballsFrozen(); ++f) h.frames(1);
-        ASSERT_TRUE(s->ballsFrozen());
+        ASSERT_TRUE(h.waitForFrames([&] { return s->ballsFrozen(); }, 400));
         h.waitMs(500);
     }
-    void key(int n) {
-        s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
-    }
-    // Taps a key of the board where it stands on the screen.
-    void pressKey(const NodeRef& ref) {
-        NodePtr k = ref.lock();
-        ASSERT_TRUE(k);
-        const Bounds b = k->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
-    void pressKey(int n) { pressKey(nb().board().keys[size_t(n)]); }
     void right() {
         waitForStop();
         const int before = h.md().numberAttempts;
         key(s->ballCount());
-        for (int f = 0; f < 300 && h.md().numberAttempts == before && !h.md().buttyOnScreen; ++f)
-            h.frames(1);
+        waitPastAttempt(before, 300);
     }
     void wrong() {
         waitForStop();
@@ -85,14 +49,7 @@ class CountingPlay : public ::testing::Test {
         NodePtr b = s->ball(i)->view;
         h.tap(b->x, b->y);
     }
-    std::string sequenceOf(int i) {
-        NodePtr b = s->ball(i)->view;
-        if (!b->sprite || b->sprite->sequence < 0) return "";
-        return b->sprite->sequences[size_t(b->sprite->sequence)].name;
-    }
-
-    Harness h;
-    Counting* s = nullptr;
+    std::string sequenceOf(int i) { return ExercisePlay::sequenceOf(s->ball(i)->view); }
 };
 
 TEST_F(CountingPlay, StopsWhenTheWatchedBallPassesTheMiddle) {
@@ -387,26 +344,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CountingBoard, ::testing::Values(1, 2));
 // child pressing the board's keys and touching the guide to close each award.
 TEST(CountingGame, ThreeLevelsFromTheTitle) {
     Harness h;
-    auto tapNode = [&h](const std::string& name) {
-        std::function<const nlohmann::json*(const nlohmann::json&)> find =
-            [&](const nlohmann::json& node) -> const nlohmann::json* {
-            if (!node.value("visible", false)) return nullptr;
-            const auto& children = node["children"];
-            for (auto it = children.rbegin(); it != children.rend(); ++it)
-                if (auto* hit = find(*it)) return hit;
-            return node.value("name", "") == name ? &node : nullptr;
-        };
-        const nlohmann::json state = h.state();
-        const nlohmann::json* node = find(state["nodes"]);
-        if (!node) return false;
-        const auto& b = (*node)["bounds"];
-        h.tap(b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2);
-        return true;
-    };
     h.waitMs(10600);
-    ASSERT_TRUE(tapNode("calculation_de"));
+    ASSERT_TRUE(h.tapNamed("calculation_de"));
     h.waitMs(2600);
-    ASSERT_TRUE(tapNode("card1"));
+    ASSERT_TRUE(h.tapNamed("card1"));
     h.waitMs(2000);
     ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene1");
     auto* s = dynamic_cast<Counting*>(h.app().scenes->scene("scene1"));

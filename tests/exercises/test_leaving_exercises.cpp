@@ -18,7 +18,7 @@
 #include "exercises/inverse_operations.h"
 #include "exercises/number_line_exercise.h"
 #include "exercises/swapping_numbers.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -26,18 +26,6 @@ namespace {
 int indexIn(const Node& parent, const NodePtr& child) {
     const auto& c = parent.children();
     return int(std::find(c.begin(), c.end(), child) - c.begin());
-}
-
-void waitFor(Harness& h, const std::function<bool()>& done, int frames = 900) {
-    for (int f = 0; f < frames && !done(); ++f) h.frames(1);
-}
-
-void key(Exercise& e, int n) {
-    e.onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
-}
-
-Exercise* exercise(Harness& h, int number) {
-    return dynamic_cast<Exercise*>(h.app().scenes->scene("scene" + std::to_string(number)));
 }
 
 // With the dialog open, a board that its screen put after the guide is drawn above the dim
@@ -51,9 +39,9 @@ TEST(ExerciseScreens, RaisedBoardUnderTheOpenDialog) {
         SCOPED_TRACE(testing::Message() << "scene" << row.exercise);
         Harness h;
         h.openExercise(row.exercise, 1, 2);
-        Exercise* e = exercise(h, row.exercise);
+        Exercise* e = h.screen<Exercise>(row.exercise);
         ASSERT_NE(e, nullptr);
-        waitFor(h, [&] { return e->answerOpen() && !h.game().guide->moving; });
+        h.waitForFrames([&] { return e->answerOpen() && !h.game().guide->moving; });
         Guide& nb = *h.game().guide;
         for (int open = 0; open < 2; ++open) {  // a second opening keeps the order too
             nb.touchVarod();
@@ -68,7 +56,7 @@ TEST(ExerciseScreens, RaisedBoardUnderTheOpenDialog) {
             EXPECT_GT(indexIn(*view, nb.guide().questionBubble.lock()), indexIn(*view, keys));
             if (open == 0 && row.exercise == 8) ASSERT_TRUE(h.keepShot("bridging_dialog.png"));
             nb.touchVarod();
-            waitFor(h, [&] { return !h.md().buttyOnScreen && !nb.guideBusy; });
+            h.waitForFrames([&] { return !h.md().buttyOnScreen && !nb.guideBusy; });
         }
     }
 }
@@ -91,14 +79,14 @@ class LineLabels : public ::testing::Test {
 
 TEST_F(LineLabels, InverseOperationsToTwenty) {
     h.openExercise(7, 3, 2);
-    auto* s = dynamic_cast<InverseOperations*>(exercise(h, 7));
+    auto* s = h.screen<InverseOperations>(7);
     ASSERT_NE(s, nullptr);
     auto key = [&](int n) {
         s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
     };
     auto ready = [&] {
-        waitFor(h,
-                [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
+        h.waitForFrames(
+            [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
         h.waitMs(1100);  // the line has slid
     };
     for (int attempt = 1; attempt <= 4; ++attempt) {
@@ -113,18 +101,17 @@ TEST_F(LineLabels, InverseOperationsToTwenty) {
         expectClear(s->line(), k.r);
         key(k.r);
         key(k.a);
-        waitFor(
-            h, [&] { return h.md().numberAttempts != attempt; }, 600);
+        h.waitForFrames([&] { return h.md().numberAttempts != attempt; }, 600);
     }
 }
 
 TEST_F(LineLabels, BridgingStepThree) {
     h.openExercise(8, 3, 2);
-    auto* s = dynamic_cast<BridgingThroughTen*>(exercise(h, 8));
+    auto* s = h.screen<BridgingThroughTen>(8);
     ASSERT_NE(s, nullptr);
     for (int step = 1; step <= 3; ++step) {
-        waitFor(h,
-                [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
+        h.waitForFrames(
+            [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
         h.waitMs(100);  // the opening slide ends as the frog lands
         ASSERT_EQ(s->step(), step);
         const BridgingThroughTen::Task k = s->task();
@@ -179,7 +166,7 @@ TEST(LineFollows, InverseOperationsEighteenMinusEighteen) {
         o.seed = 124, o.width = w, o.height = hgt;
         Harness h(o);
         h.openExercise(7, 2, 2);
-        auto* s = dynamic_cast<InverseOperations*>(exercise(h, 7));
+        auto* s = h.screen<InverseOperations>(7);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->task().a, 18);
         ASSERT_EQ(s->task().b, 18);
@@ -193,14 +180,14 @@ TEST(LineFollows, InverseOperationsEighteenMinusEighteen) {
         f.expectShowing(18, 0, fit);
         const std::string size = std::to_string(w);
         ASSERT_TRUE(h.keepShot("inverse_18_18_step1_" + size + ".png"));
-        key(*s, 0);
+        typeKey(*s, 0);
         f.until([&] { return s->step() == 2 && open(); });
         f.expectShowing(0, 18, fit);
-        key(*s, 0);
+        typeKey(*s, 0);
         f.until([&] { return s->step() == 3 && open(); });
         f.expectShowing(0, 18, fit);
         ASSERT_TRUE(h.keepShot("inverse_18_18_step3_" + size + ".png"));
-        key(*s, 18);
+        typeKey(*s, 18);
         f.until([&] {
             return h.md().numberAttempts == 1 && !s->answerOpen() && s->step() == 3 &&
                    s->line().onScreen(18);
@@ -218,7 +205,7 @@ TEST(LineFollows, BridgingElevenMinusSix) {
     o.seed = 53;
     Harness h(o);
     h.openExercise(8, 2, 2);
-    auto* s = dynamic_cast<BridgingThroughTen*>(exercise(h, 8));
+    auto* s = h.screen<BridgingThroughTen>(8);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->task().a, 11);
     ASSERT_EQ(s->task().b, 6);
@@ -230,11 +217,11 @@ TEST(LineFollows, BridgingElevenMinusSix) {
     f.until([&] { return open(1); });
     f.framesOff = 0;
     EXPECT_TRUE(s->line().onScreen(11) && s->line().onScreen(10));
-    key(*s, 1);
+    typeKey(*s, 1);
     f.until([&] { return open(2); });
     EXPECT_TRUE(s->line().onScreen(10) && s->line().onScreen(5));
     ASSERT_TRUE(h.keepShot("bridging_11_6_step2.png"));
-    key(*s, 5);
+    typeKey(*s, 5);
     f.until([&] { return open(3); });
     EXPECT_TRUE(s->line().onScreen(5));
     EXPECT_EQ(f.framesOff, 0);
@@ -285,9 +272,9 @@ TEST(EquationLayout, BreakingUpAndNumberLineOnScreen) {
     for (int level : {1, 2}) {
         Harness h;
         h.openExercise(4, level, 1);
-        auto* s = dynamic_cast<BreakingUpNumbers*>(exercise(h, 4));
+        auto* s = h.screen<BreakingUpNumbers>(4);
         ASSERT_NE(s, nullptr);
-        waitFor(h, [&] { return s->answerOpen(); });
+        h.waitForFrames([&] { return s->answerOpen(); });
         NodePtr panel;
         for (const NodePtr& c : s->lid()->children())
             if (c->name == "rec_result") panel = c;
@@ -307,8 +294,7 @@ TEST(ExerciseScreens, LongLineIsOneTube) {
     h.openExercise(7, 1, 2);
     h.waitMs(3000);
     NodePtr left;
-    for (const NodePtr& c :
-         dynamic_cast<InverseOperations*>(exercise(h, 7))->line().lineGroup()->children())
+    for (const NodePtr& c : h.screen<InverseOperations>(7)->line().lineGroup()->children())
         if (c->name == "num_line1") left = c;
     ASSERT_TRUE(left);
     const Bounds b = left->contentBounds();
@@ -346,10 +332,9 @@ Running running(Harness& h) {
 // Leaves through the back key and the back bubble, and waits in the menu until it rests.
 void leave(Harness& h) {
     Guide& nb = *h.game().guide;
-    waitFor(
-        h, [&] { return !nb.guideBusy; }, 300);
+    h.waitForFrames([&] { return !nb.guideBusy; }, 300);
     nb.touchVarod();
-    waitFor(h, [&] {
+    h.waitForFrames([&] {
         NodePtr b = nb.guide().backBubble.lock();
         return b && b->isVisible && !nb.guideBusy;
     });
@@ -357,7 +342,7 @@ void leave(Harness& h) {
     ASSERT_TRUE(back);
     const Bounds b = back->contentBounds();
     h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    waitFor(h, [&] { return h.app().scenes->sceneNameOf(SceneSlot::Current) == "sceneMenu"; });
+    h.waitForFrames([&] { return h.app().scenes->sceneNameOf(SceneSlot::Current) == "sceneMenu"; });
     h.waitMs(6000);
 }
 
@@ -383,7 +368,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             SCOPED_TRACE(testing::Message() << "scene" << number << " moment " << moment);
             Harness h;
             h.openExercise(number, 1, 2);
-            Exercise* e = exercise(h, number);
+            Exercise* e = h.screen<Exercise>(number);
             ASSERT_NE(e, nullptr);
             if (number == 6 && moment != kOpening) {
                 auto* s6 = dynamic_cast<SwappingNumbers*>(e);
@@ -396,7 +381,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             if (moment == kOpening) {
                 h.waitMs(300);
             } else {
-                waitFor(h, [&] { return e->answerOpen() && !h.game().guide->moving; });
+                h.waitForFrames([&] { return e->answerOpen() && !h.game().guide->moving; });
                 if (moment == kRedFlash) {
                     // 20 is never the answer of the first step of these tasks
                     e->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = "20"});
@@ -420,7 +405,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             // Back again: a fresh first attempt on a quiet board.
             h.md().scene = number;
             h.app().scenes->switchScene("scene" + std::to_string(number));
-            waitFor(h, [&] {
+            h.waitForFrames([&] {
                 return h.app().scenes->sceneNameOf(SceneSlot::Current) ==
                        "scene" + std::to_string(number);
             });

@@ -13,14 +13,6 @@
 namespace numbolo {
 namespace {
 
-NodePtr findNode(const NodePtr& root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name == name) return root;
-    for (const NodePtr& child : root->children())
-        if (NodePtr n = findNode(child, name)) return n;
-    return nullptr;
-}
-
 std::string current(Harness& h) {
     return h.app().scenes->sceneNameOf(SceneSlot::Current);
 }
@@ -228,12 +220,7 @@ TEST(Settings, LanguageAndSoundRowsSwitchAndStore) {
     EXPECT_EQ(h.md().lang, "de");
     EXPECT_EQ(findNode(view, "text_sound")->text.text, "Toneffekte");
 
-    auto swishes = [&h] {
-        int n = 0;
-        for (auto& p : h.app().audio->playLog())
-            n += p.file.find("sounds/slide.") != std::string::npos;
-        return n;
-    };
+    auto swishes = [&h] { return h.plays("sounds/slide."); };
     const int before = swishes();
     h.tap(900, 470);  // off: the swish still plays
     h.waitMs(500);
@@ -282,10 +269,7 @@ TEST(Settings, ResetClearsOnlyThisPlayersProgressAndScores) {
 }
 
 void tapNode(Harness& h, const std::string& name) {
-    NodePtr n = findNode(h.app().stage, name);
-    ASSERT_TRUE(n) << name;
-    const Bounds b = n->contentBounds();
-    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    ASSERT_TRUE(h.tapNode(findNode(h.app().stage, name))) << name;
 }
 
 TEST(Settings, ResetAsksFirstAndOnlyYesResetsAndLeaves) {

@@ -39,11 +39,7 @@ struct SplashRun {
         shownAt = h.app().now();
     }
     void until(double msAfterShow) { h.waitMs(shownAt + msAfterShow - h.app().now()); }
-    bool songPlayed() {
-        for (auto& p : h.app().audio->playLog())
-            if (p.file.find("titlesong") != std::string::npos && p.channel == 1) return true;
-        return false;
-    }
+    bool songPlayed() { return h.plays("titlesong", 1) > 0; }
 };
 
 TEST(Splash, TimelinePreparesAtSevenHundredAndDissolvesAtFiveSeconds) {

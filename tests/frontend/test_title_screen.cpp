@@ -18,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-NodePtr findNode(const NodePtr& node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->name == name) return node;
-    for (const NodePtr& c : node->children())
-        if (NodePtr found = findNode(c, name)) return found;
-    return nullptr;
-}
-
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -92,12 +84,7 @@ struct TitleRun {
     }
     std::string current() { return h.app().scenes->sceneNameOf(SceneSlot::Current); }
     NodePtr node(const std::string& name) { return findNode(h.app().stage, name); }
-    void tapNode(const std::string& name) {
-        NodePtr n = node(name);
-        ASSERT_TRUE(n) << name;
-        const Bounds b = n->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
+    void tapNode(const std::string& name) { ASSERT_TRUE(h.tapNode(node(name))) << name; }
     bool visible(const std::string& name) {
         NodePtr n = node(name);
         return n && n->visibleInTree();
@@ -112,12 +99,7 @@ struct TitleRun {
         tapNode("pic");
         h.waitMs(2100);  // spin, then the slide
     }
-    int voicesOf(const std::string& stem) {
-        int count = 0;
-        for (const PlayRecord& p : h.app().audio->playLog())
-            if (p.file.find(stem) != std::string::npos && p.channel == kVoiceChannel) ++count;
-        return count;
-    }
+    int voicesOf(const std::string& stem) { return h.plays(stem, kVoiceChannel); }
 };
 
 TEST(TitleStart, FirstStartStoresLanguagesCopiesDefaultsAndGreetsAfterTheSplash) {

@@ -12,30 +12,6 @@
 namespace numbolo {
 namespace {
 
-// The top-most visible node of that name in a state dump, front to back.
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
-    if (!node.value("visible", false)) return nullptr;
-    const auto& children = node["children"];
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* hit = findNode(*it, name)) return hit;
-    return node.value("name", "") == name ? &node : nullptr;
-}
-
-// Taps the centre of the top-most visible node of that name, as a child would.
-bool tapNode(Harness& h, const std::string& name) {
-    const nlohmann::json state = h.state();
-    const nlohmann::json* n = findNode(state["nodes"], name);
-    if (!n) return false;
-    const auto& b = (*n)["bounds"];
-    h.tap(b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2);
-    return true;
-}
-
-bool waitFor(Harness& h, const std::function<bool()>& done, double maxMs = 20000) {
-    for (double ms = 0; ms < maxMs && !done(); ms += 50) h.waitMs(50);
-    return done();
-}
-
 // The text of the first node of that name under `node`, or "" when there is none.
 std::string textOf(const NodePtr& node, const std::string& name) {
     if (!node) return "";
@@ -43,13 +19,6 @@ std::string textOf(const NodePtr& node, const std::string& name) {
     for (const NodePtr& c : node->children())
         if (std::string t = textOf(c, name); !t.empty()) return t;
     return "";
-}
-NodePtr nodeNamed(const NodePtr& node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->name == name) return node;
-    for (const NodePtr& c : node->children())
-        if (NodePtr hit = nodeNamed(c, name)) return hit;
-    return nullptr;
 }
 
 TEST(MiniGameTasks, SumsAlternateAndAddUp) {
@@ -157,10 +126,9 @@ TEST(ScoreOverlay, OutcomeTable) {
 // A scripted child in the shell game.
 struct ShellPlayer {
     Harness& h;
-    ShellGame& game() { return *dynamic_cast<ShellGame*>(h.app().scenes->scene("scene13")); }
-    bool waitForTaps(int maxMs = 60000) {
-        for (int ms = 0; ms < maxMs && !game().tapsOpen(); ms += 100) h.waitMs(100);
-        return game().tapsOpen();
+    ShellGame& game() { return *h.screen<ShellGame>(13); }
+    bool waitForTaps() {
+        return h.waitFor([&] { return game().tapsOpen(); }, 60000, 100);
     }
     int hatWith(bool right) {
         for (int i = 0; i < 3; ++i)
@@ -173,22 +141,19 @@ struct ShellPlayer {
 
 TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
     Harness h;
-    h.waitMs(7000);  // past the splash
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneTitle");
-    h.app().scenes->switchScene("scene13");
+    ASSERT_TRUE(h.openGame(13));
     ShellPlayer p{h};
-    h.waitMs(300);
     ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene13");
     // The first visit opens the guide dialog: the hats wait for it.
     EXPECT_FALSE(h.md().inputAllowed);
     const float hatY = p.game().hat(0)->y;
     h.waitMs(3000);
     EXPECT_EQ(p.game().hat(0)->y, hatY);
-    for (int ms = 0; ms < 20000 && h.game().guide->guideBusy; ms += 100) h.waitMs(100);
+    h.waitFor([&] { return !h.game().guide->guideBusy; }, 20000, 100);
     ASSERT_TRUE(h.md().buttyOnScreen);
     h.keepShot("shell_dialog.png");
     h.game().guide->touchVarod();
-    for (int ms = 0; ms < 5000 && !h.md().inputAllowed; ms += 100) h.waitMs(100);
+    h.waitFor([&] { return h.md().inputAllowed; }, 5000, 100);
     ASSERT_TRUE(h.md().inputAllowed);
 
     EXPECT_EQ(p.game().task().op, '-');
@@ -282,7 +247,7 @@ TEST_P(ScoreOverlayShown, TextsPicturesSoundBadgeAndRecord) {
     for (int i = 0; i < 60; ++i) {
         h.frames(1);
         Scene* overlay = h.app().scenes->scene("scene_score");
-        if (NodePtr badge = nodeNamed(overlay->view, "first_place"))
+        if (NodePtr badge = findNode(overlay->view, "first_place"))
             badgeMax = std::max(badgeMax, badge->xScale);
     }
     ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
@@ -293,15 +258,15 @@ TEST_P(ScoreOverlayShown, TextsPicturesSoundBadgeAndRecord) {
     EXPECT_EQ(badgeMax > 1.2f, c.record) << "the badge pulses on a record only";
 
     auto shownPlayer = [&](const std::string& name) {
-        NodePtr pic = nodeNamed(view, name);
+        NodePtr pic = findNode(view, name);
         if (!pic || !pic->isVisible || pic->children().empty()) return 0;
         const std::string file = pic->children().front()->name;  // "player<N>_de.png"
         return file.size() > 6 ? file[6] - '0' : -1;
     };
     EXPECT_EQ(shownPlayer("score_holder_picture"), c.holderPicture);
     EXPECT_EQ(shownPlayer("score_player_picture"), c.activePicture);
-    EXPECT_EQ(nodeNamed(view, "pic")->isVisible, c.holderPicture != 0);
-    EXPECT_EQ(nodeNamed(view, "pic1")->isVisible, c.activePicture != 0);
+    EXPECT_EQ(findNode(view, "pic")->isVisible, c.holderPicture != 0);
+    EXPECT_EQ(findNode(view, "pic1")->isVisible, c.activePicture != 0);
 
     // Cheer or fail, spoken on the voice channel even with the effects switched off.
     const nlohmann::json sounds = h.state()["sounds"];
@@ -360,12 +325,11 @@ void unlockAllGames(MyData& md) {
 // A child at the shell game: waits for the hats to be free, then taps one.
 struct ShellChild {
     Harness& h;
-    ShellGame& game() { return *dynamic_cast<ShellGame*>(h.app().scenes->scene("scene13")); }
+    ShellGame& game() { return *h.screen<ShellGame>(13); }
     std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
     std::string current() { return h.app().scenes->sceneNameOf(SceneSlot::Current); }
     void play(bool right) {
-        ASSERT_TRUE(waitFor(
-            h, [&] { return game().tapsOpen(); }, 90000));
+        ASSERT_TRUE(h.waitFor([&] { return game().tapsOpen(); }, 90000));
         for (int i = 0; i < 3; ++i)
             if ((game().hatNumber(i) == game().task().t) == right) {
                 h.tap(game().hat(i)->x, game().hat(i)->y);
@@ -376,10 +340,10 @@ struct ShellChild {
     void playTo(int rights) {
         for (int k = 0; k < rights; ++k) {
             play(true);
-            ASSERT_TRUE(waitFor(h, [&] { return game().score() == k + 1; }));
+            ASSERT_TRUE(h.waitFor([&] { return game().score() == k + 1; }));
         }
         play(false);
-        ASSERT_TRUE(waitFor(h, [&] { return overlay() == "scene_score"; }));
+        ASSERT_TRUE(h.waitFor([&] { return overlay() == "scene_score"; }));
         h.waitMs(1000);  // the zoom has ended
     }
     std::string overlayText(const std::string& name) {
@@ -387,33 +351,25 @@ struct ShellChild {
     }
     // The title's game plate, then the fourth card of the game menu.
     void openFromTitle() {
-        ASSERT_TRUE(waitFor(h, [&] {
-            return current() == "sceneTitle" && findNode(h.state()["nodes"], "game_de");
-        }));
+        ASSERT_TRUE(h.waitFor(
+            [&] { return current() == "sceneTitle" && findShown(h.state()["nodes"], "game_de"); }));
         h.waitMs(500);
-        ASSERT_TRUE(tapNode(h, "game_de"));
-        ASSERT_TRUE(waitFor(h, [&] { return current() == "sceneMenu"; }));
+        ASSERT_TRUE(h.tapNamed("game_de"));
+        ASSERT_TRUE(h.waitFor([&] { return current() == "sceneMenu"; }));
         h.waitMs(1500);
         EXPECT_EQ(h.md().whichMenu, "menu2");
         h.drag(1100, 480, 100, 480, 600);  // the strip slides the fourth card into view
         h.waitMs(1500);
         const nlohmann::json menu = h.state();
-        const nlohmann::json* card = findNode(menu["nodes"], "card4");
+        const nlohmann::json* card = findShown(menu["nodes"], "card4");
         ASSERT_TRUE(card);
         const float left = (*card)["bounds"][0], width = (*card)["bounds"][2];
         ASSERT_TRUE(left >= 0 && left + width <= 1200) << "the card is off the screen";
-        ASSERT_TRUE(tapNode(h, "card4"));
-        ASSERT_TRUE(waitFor(h, [&] { return current() == "scene13"; }));
+        ASSERT_TRUE(h.tapNamed("card4"));
+        ASSERT_TRUE(h.waitFor([&] { return current() == "scene13"; }));
         h.waitMs(1000);
     }
-    void closeGuideDialog() {
-        Guide& nb = *h.game().guide;
-        ASSERT_TRUE(waitFor(h, [&] { return h.md().buttyOnScreen && !nb.guideBusy; }));
-        NodePtr g = nb.guide().group.lock();
-        ASSERT_TRUE(g);
-        h.tap(g->x, g->y);
-        ASSERT_TRUE(waitFor(h, [&] { return h.md().inputAllowed; }));
-    }
+    void closeGuideDialog() { ASSERT_TRUE(h.closeGuideDialog()); }
 };
 
 TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
@@ -433,8 +389,8 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_EQ(md.autoStore->highscoreTable(1).game(13).score.get(), 2);
 
     // A touch on the board: a new game at once, score 0, no instruction, no dialog.
-    ASSERT_TRUE(tapNode(h, "board"));
-    ASSERT_TRUE(waitFor(h, [&] { return child.overlay().empty() && md.activeScene == false; }));
+    ASSERT_TRUE(h.tapNamed("board"));
+    ASSERT_TRUE(h.waitFor([&] { return child.overlay().empty() && md.activeScene == false; }));
     EXPECT_EQ(child.game().score(), 0);
     EXPECT_FALSE(md.buttyOnScreen);
     EXPECT_EQ(child.game().task().op, '-');
@@ -445,8 +401,8 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_EQ(child.overlayText("text_highscore"), "2");  // no record, the best stands
 
     // The back bubble leads to the game menu; its back key to the title.
-    ASSERT_TRUE(tapNode(h, "bubble_back"));
-    ASSERT_TRUE(waitFor(h, [&] { return child.current() == "sceneMenu"; }));
+    ASSERT_TRUE(h.tapNamed("bubble_back"));
+    ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneMenu"; }));
     EXPECT_EQ(child.overlay(), "");
     h.waitMs(1500);
     {  // the guide's dialog, then her back bubble
@@ -454,17 +410,17 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
         NodePtr g = nb.guide().group.lock();
         ASSERT_TRUE(g);
         h.tap(g->x, g->y);
-        ASSERT_TRUE(waitFor(h, [&] { return md.buttyOnScreen && !nb.guideBusy; }));
+        ASSERT_TRUE(h.waitFor([&] { return md.buttyOnScreen && !nb.guideBusy; }));
         NodePtr back = nb.guide().backBubble.lock();
         ASSERT_TRUE(back);
         const Bounds b = back->contentBounds();
         h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     }
-    ASSERT_TRUE(waitFor(h, [&] { return child.current() == "sceneTitle"; }));
+    ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneTitle"; }));
     h.waitMs(1500);
 
     // The other range keeps its own best score.
-    ASSERT_TRUE(tapNode(h, "flower20_small_group"));
+    ASSERT_TRUE(h.tapNamed("flower20_small_group"));
     h.waitMs(1200);
     ASSERT_EQ(md.dataPlayer->num_range.get(), 2);
     child.openFromTitle();
@@ -481,8 +437,8 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_EQ(file["highscore"][0]["scene"]["13"]["score"], 2);
     EXPECT_EQ(file["highscore"][1]["scene"]["13"]["score"], 1);
     EXPECT_EQ(file["highscore"][1]["scene"]["13"]["player"], md.activePlayer);
-    ASSERT_TRUE(tapNode(h, "bubble_back"));
-    ASSERT_TRUE(waitFor(h, [&] { return child.current() == "sceneMenu"; }));
+    ASSERT_TRUE(h.tapNamed("bubble_back"));
+    ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneMenu"; }));
 }
 
 // The hats and balls stand still wherever they are while the guide dialog is open, and go
@@ -501,7 +457,7 @@ TEST(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
         }
         return false;
     };
-    ASSERT_TRUE(waitFor(h, offHome, 30000)) << "no swap under way";
+    ASSERT_TRUE(h.waitFor(offHome, 30000)) << "no swap under way";
     Guide& nb = *h.game().guide;
     NodePtr g = nb.guide().group.lock();
     h.tap(g->x, g->y);  // a touch on the guide opens her dialog mid-swap
@@ -519,15 +475,13 @@ TEST(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
     child.closeGuideDialog();
     h.waitMs(200);
     EXPECT_NE(places(), held);
-    EXPECT_TRUE(waitFor(
-        h, [&] { return child.game().tapsOpen(); }, 30000));
+    EXPECT_TRUE(h.waitFor([&] { return child.game().tapsOpen(); }, 30000));
 }
 
 // Plays a wrong hat and touches the guide in the very frame the game ends: the dialog starts
 // to open as the end asks for the overlay.
 void endAsTheDialogOpens(Harness& h, ShellChild& child) {
-    ASSERT_TRUE(waitFor(
-        h, [&] { return child.game().tapsOpen(); }, 30000));
+    ASSERT_TRUE(h.waitFor([&] { return child.game().tapsOpen(); }, 30000));
     int wrong = 0;
     while (child.game().hatNumber(wrong) == child.game().task().t) ++wrong;
     NodePtr hat = child.game().hat(wrong);
@@ -541,7 +495,7 @@ void endAsTheDialogOpens(Harness& h, ShellChild& child) {
     h.tap(g->x, g->y);
     ASSERT_TRUE(child.game().overlayPending()) << "the overlay did not wait for the guide";
     ASSERT_TRUE(nb.guideBusy);
-    ASSERT_TRUE(waitFor(h, [&] { return h.md().buttyOnScreen && !nb.guideBusy; }));
+    ASSERT_TRUE(h.waitFor([&] { return h.md().buttyOnScreen && !nb.guideBusy; }));
 }
 
 // The game ends in the very frame the guide dialog starts to open: the overlay waits until
@@ -560,16 +514,14 @@ TEST(ShellGameWithTheGuide, AnEndWhileTheDialogOpensWaitsForTheGuide) {
     Guide& nb = *h.game().guide;
     NodePtr g = nb.guide().group.lock();
     child.closeGuideDialog();
-    ASSERT_TRUE(waitFor(
-        h, [&] { return child.overlay() == "scene_score"; }, 3000));
+    ASSERT_TRUE(h.waitFor([&] { return child.overlay() == "scene_score"; }, 3000));
     EXPECT_FALSE(md.buttyOnScreen);
     EXPECT_EQ(g->x, nb.guide().origX);
     EXPECT_EQ(g->y, nb.guide().origY);
     h.waitMs(1000);
-    ASSERT_TRUE(tapNode(h, "board"));  // and the child gets on: a new game
-    ASSERT_TRUE(waitFor(h, [&] { return child.overlay().empty(); }));
-    EXPECT_TRUE(waitFor(
-        h, [&] { return child.game().tapsOpen(); }, 30000));
+    ASSERT_TRUE(h.tapNamed("board"));  // and the child gets on: a new game
+    ASSERT_TRUE(h.waitFor([&] { return child.overlay().empty(); }));
+    EXPECT_TRUE(h.waitFor([&] { return child.game().tapsOpen(); }, 30000));
 }
 
 // Leaving the game by the guide's back bubble while the overlay waits drops the overlay.
@@ -585,7 +537,7 @@ TEST(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
     ASSERT_TRUE(back);
     const Bounds b = back->contentBounds();
     h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    ASSERT_TRUE(waitFor(h, [&] { return child.current() == "sceneMenu"; }));
+    ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneMenu"; }));
     h.waitMs(3000);
     EXPECT_EQ(child.overlay(), "");
     EXPECT_EQ(child.current(), "sceneMenu");
@@ -601,7 +553,7 @@ TEST(ShellGameOverlay, BackKeyClosesTheOverlayOnce) {
     child.openFromTitle();
     child.closeGuideDialog();
     child.play(false);
-    ASSERT_TRUE(waitFor(h, [&] { return child.overlay() == "scene_score"; }));
+    ASSERT_TRUE(h.waitFor([&] { return child.overlay() == "scene_score"; }));
     h.waitMs(1000);
     for (int press = 0; press < 2; ++press) {  // twice in one frame: the second finds it closing
         h.app().key("back", "down");
@@ -614,8 +566,7 @@ TEST(ShellGameOverlay, BackKeyClosesTheOverlayOnce) {
     EXPECT_EQ(child.game().score(), 0);
     EXPECT_TRUE(h.md().inputAllowed);
     EXPECT_FALSE(h.md().buttyOnScreen) << "the second back must not open the guide dialog";
-    EXPECT_TRUE(waitFor(
-        h, [&] { return child.game().tapsOpen(); }, 30000));
+    EXPECT_TRUE(h.waitFor([&] { return child.game().tapsOpen(); }, 30000));
 }
 
 }  // namespace

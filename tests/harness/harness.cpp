@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "core/guide.h"
 #include "screens.h"
 
 #ifndef NUMBOLO_TEST_RES_DIR
@@ -57,6 +58,22 @@ nlohmann::json nodeTree(const Node& node) {
     for (auto& c : node.children()) children.push_back(nodeTree(*c));
     j["children"] = children;
     return j;
+}
+
+NodePtr findNode(const NodePtr& root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    for (const NodePtr& c : root->children())
+        if (NodePtr hit = findNode(c, name)) return hit;
+    return nullptr;
+}
+
+const nlohmann::json* findShown(const nlohmann::json& tree, const std::string& name) {
+    if (!tree.value("visible", false)) return nullptr;
+    const auto& children = tree["children"];
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* hit = findShown(*it, name)) return hit;
+    return tree.value("name", "") == name ? &tree : nullptr;
 }
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
@@ -135,6 +152,48 @@ void Harness::back() {
     frames(1);
 }
 
+bool Harness::tapNode(const NodePtr& node) {
+    if (!node) return false;
+    const Bounds b = node->contentBounds();
+    tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    return true;
+}
+
+bool Harness::tapNamed(const std::string& name) {
+    const nlohmann::json dump = nodeTree(*app_->stage);
+    const nlohmann::json* n = findShown(dump, name);
+    if (!n) return false;
+    const auto& b = (*n)["bounds"];
+    tap(b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2);
+    return true;
+}
+
+bool Harness::waitFor(const std::function<bool()>& done, double maxMs, double stepMs) {
+    for (double ms = 0; ms < maxMs && !done(); ms += stepMs) waitMs(stepMs);
+    return done();
+}
+
+bool Harness::waitForFrames(const std::function<bool()>& done, int maxFrames) {
+    for (int f = 0; f < maxFrames && !done(); ++f) frames(1);
+    return done();
+}
+
+bool Harness::closeGuideDialog(double inputWithinMs) {
+    Guide& guide = *game_->guide;
+    if (!waitFor([&] { return md().buttyOnScreen && !guide.guideBusy; })) return false;
+    NodePtr g = guide.guide().group.lock();
+    if (!g) return false;
+    tap(g->x, g->y);
+    return waitFor([&] { return md().inputAllowed; }, inputWithinMs);
+}
+
+int Harness::plays(const std::string& part, int channel) const {
+    int n = 0;
+    for (const PlayRecord& p : app_->audio->playLog())
+        n += p.file.find(part) != std::string::npos && (channel == 0 || p.channel == channel);
+    return n;
+}
+
 void Harness::openExercise(int number, int storedLevel, int range) {
     waitMs(6200);  // splash, then the title
     MyData& m = md();
@@ -147,6 +206,14 @@ void Harness::openExercise(int number, int storedLevel, int range) {
     frames(2);
     for (int f = 0; f < 200 && app_->scenes->sceneNameOf(SceneSlot::Current) != name; ++f)
         frames(1);
+}
+
+bool Harness::openGame(int number) {
+    const std::string name = "scene" + std::to_string(number);
+    auto current = [this] { return app_->scenes->sceneNameOf(SceneSlot::Current); };
+    if (!waitFor([&] { return current() == "sceneTitle"; }, 8000)) return false;
+    app_->scenes->switchScene(name);
+    return waitFor([&] { return current() == name; }, 2000);
 }
 
 bool Harness::shot(const std::filesystem::path& png) {

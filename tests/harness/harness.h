@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,7 +22,7 @@ struct HarnessOptions {
     // Every frame is drawn by one lasting renderer, as in a window (shots use the same one),
     // so what it keeps between frames shows.
     bool drawEveryFrame = false;
-    double frameMs = 1000.0 / 60.0;   // virtual time per frame: one logic step unless changed
+    double frameMs = 1000.0 / 60.0;  // virtual time per frame: one logic step unless changed
 };
 
 class Harness {
@@ -33,6 +34,11 @@ class Harness {
     Game& game() { return *game_; }
     MyData& md() { return game_->mydata; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Screen "scene<number>" as its own class, or null.
+    template <class S>
+    S* screen(int number) {
+        return dynamic_cast<S*>(app_->scenes->scene("scene" + std::to_string(number)));
+    }
 
     void startUp();
     void frames(int n);
@@ -43,10 +49,31 @@ class Harness {
     void tap(float x, float y);
     void drag(float x1, float y1, float x2, float y2, double ms);
     void back();
+    // Taps the middle of a node where it stands on the screen; false when there is none.
+    bool tapNode(const NodePtr& node);
+    // Taps the top-most visible node of that name; false when none shows.
+    bool tapNamed(const std::string& name);
+
+    // Runs until `done` holds, looking every `stepMs` of virtual time for at most `maxMs`;
+    // whether it holds in the end.
+    bool waitFor(const std::function<bool()>& done, double maxMs = 20000, double stepMs = 50);
+    // The same, looking after every frame for at most `maxFrames` frames.
+    bool waitForFrames(const std::function<bool()>& done, int maxFrames = 900);
+
+    // Waits for the guide's dialog to rest, taps the guide as a child would, and waits until
+    // play takes touches; whether all of it came.
+    bool closeGuideDialog(double inputWithinMs = 20000);
+
+    // Plays so far of a sound whose file name holds `part`, on `channel` when that is not 0.
+    int plays(const std::string& part, int channel = 0) const;
 
     // Waits past the splash, then opens exercise `number` at a stored level and number range,
     // as the menu would, and runs until it is the screen on show.
     void openExercise(int number, int storedLevel, int range);
+    // Waits for the title, then opens mini-game `number` ("scene10".."scene14") as the menu
+    // would, and runs until it is the screen on show with its guide at rest; the first visit's
+    // dialog is then open. False when it did not come.
+    bool openGame(int number);
     bool shot(const std::filesystem::path& png);
     // Renders the frame; keeps it as NAME in $NUMBOLO_SHOTS when that is set (for looking).
     bool keepShot(const std::string& name);
@@ -62,5 +89,9 @@ class Harness {
 };
 
 nlohmann::json nodeTree(const Node& node);
+// The first node of that name in `root`'s tree, `root` first, each node before its children.
+NodePtr findNode(const NodePtr& root, const std::string& name);
+// The top-most visible node of that name in a dump of the tree, front to back, or null.
+const nlohmann::json* findShown(const nlohmann::json& tree, const std::string& name);
 
 }  // namespace numbolo

@@ -14,14 +14,6 @@
 namespace numbolo {
 namespace {
 
-NodePtr findNode(const NodePtr& root, const std::string& name) {
-    for (auto& c : root->children()) {
-        if (c->name == name) return c;
-        if (NodePtr n = findNode(c, name)) return n;
-    }
-    return nullptr;
-}
-
 Point centre(const NodePtr& n) {
     const Bounds b = n->contentBounds();
     return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
