@@ -1,3 +1,4 @@
+// A touched control pulses: repeated touches end at the control's own size.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The exercise and game menus, the settings screen and the information screen in the real
+// game on the virtual clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The splash screen's timeline and what the back key does on each screen.
 #include <gtest/gtest.h>
 
 #include "frontend/back_key.h"

@@ -1,3 +1,5 @@
+// The title screen: the first start, its controls and the range flower, and the profile panel
+// with the players' photos.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The butterfly game: the waves' pace and numbers, a game played by a child to its end, the top
+// edge and the gate, and the next list.
 #include <gtest/gtest.h>
 
 #include <algorithm>

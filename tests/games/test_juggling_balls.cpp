@@ -1,3 +1,5 @@
+// Juggling Balls: when balls join, a game played to its end and restarted, and the trampoline
+// on a wide screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Leaving a mini-game at any moment gives back all it held.
 #include <gtest/gtest.h>
 
 #include <functional>

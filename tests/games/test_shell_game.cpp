@@ -1,74 +1,17 @@
+// "Shell Game" played in the real game on the virtual clock: the pace of the swaps, a whole
+// game to its end, from the title as a new player, with the guide dialog and the overlay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "core/game.h"
-#include "games/mini_game.h"
 #include "games/score_overlay.h"
 #include "games/shell_game.h"
 #include "harness/harness.h"
 
 namespace numbolo {
 namespace {
-
-// The text of the first node of that name under `node`, or "" when there is none.
-std::string textOf(const NodePtr& node, const std::string& name) {
-    if (!node) return "";
-    if (node->name == name) return node->text.text;
-    for (const NodePtr& c : node->children())
-        if (std::string t = textOf(c, name); !t.empty()) return t;
-    return "";
-}
-
-TEST(MiniGameTasks, SumsAlternateAndAddUp) {
-    RandomSource random;
-    for (uint64_t seed = 1; seed <= 200; ++seed) {
-        random.seedRandom(seed);
-        for (int max : {10, 20}) {
-            for (int t = 1; t <= max; ++t) {
-                for (int attempt = 1; attempt <= 9; ++attempt) {
-                    const Task task = makeTask(attempt, t, max, random);
-                    EXPECT_EQ(task.t, t);
-                    EXPECT_GE(task.b, 0);
-                    if (attempt % 2 == 1) {
-                        ASSERT_EQ(task.op, '-') << "attempt " << attempt;
-                        EXPECT_EQ(task.a - task.b, t);
-                        EXPECT_LE(task.a, max);
-                    } else {
-                        ASSERT_EQ(task.op, '+') << "attempt " << attempt;
-                        EXPECT_EQ(task.a + task.b, t);
-                        EXPECT_GE(task.a, 1);
-                    }
-                }
-            }
-        }
-    }
-    // The forced cases: nothing to take from the largest number, nothing to add to 1.
-    const Task top = makeTask(1, 10, 10, random);
-    EXPECT_EQ(top.a, 10);
-    EXPECT_EQ(top.b, 0);
-    const Task one = makeTask(2, 1, 20, random);
-    EXPECT_EQ(one.a, 1);
-    EXPECT_EQ(one.b, 0);
-}
-
-TEST(MiniGameTasks, AnswerChoicesAreDistinctWithOneRightAnswer) {
-    Harness h{HarnessOptions{.start = false}};
-    for (int n : {2, 3, 6}) {
-        for (int max : {10, 20}) {
-            for (int round = 0; round < 30; ++round) {
-                for (int t = 1; t <= max; ++t) {
-                    const std::vector<int> c = answerChoices(n, t, max, h.md(), h.app().random);
-                    ASSERT_EQ(int(c.size()), n);
-                    EXPECT_EQ(std::count(c.begin(), c.end(), t), 1);
-                    EXPECT_EQ(std::set<int>(c.begin(), c.end()).size(), c.size());
-                    for (int v : c) EXPECT_TRUE(v >= 1 && v <= max) << v;
-                }
-            }
-        }
-    }
-}
 
 TEST(ShellGamePace, TasksOneToTwentyTwo) {
     struct Row {
@@ -93,33 +36,6 @@ TEST(ShellGamePace, TasksOneToTwentyTwo) {
         int made = 1;
         while (pace.wantsAnotherSwap(made)) ++made;
         EXPECT_EQ(made, swaps[k - 1]);  // task 10: exactly 3000 / 600, five swaps
-    }
-}
-
-TEST(ScoreOverlay, OutcomeTable) {
-    struct Row {
-        int score, best, holder, active;
-        bool record;
-        int shownBest, shownHolder;
-        bool holderPic, playerPic;
-    };
-    const Row rows[] = {
-        {0, 0, 1, 1, false, 0, 1, false, false},  // nothing yet: no pictures
-        {5, 0, 1, 3, true, 5, 3, true, false},    // a first record: only the new holder
-        {4, 4, 2, 1, false, 4, 2, true, true},    // equal is no record
-        {2, 7, 2, 1, false, 7, 2, true, true},    // someone else's record stands above
-        {9, 7, 2, 1, true, 9, 1, true, false},    // beaten: the active player holds it
-        {3, 7, 1, 1, false, 7, 1, true, false},   // own record: one picture
-        {0, 6, 4, 2, false, 6, 4, true, true},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << r.score << " vs " << r.best);
-        const ScoreOutcome o = scoreOutcome(r.score, r.best, r.holder, r.active);
-        EXPECT_EQ(o.record, r.record);
-        EXPECT_EQ(o.shownBest, r.shownBest);
-        EXPECT_EQ(o.holder, r.shownHolder);
-        EXPECT_EQ(o.showHolderPicture, r.holderPic);
-        EXPECT_EQ(o.showPlayerPicture, r.playerPic);
     }
 }
 
@@ -200,120 +116,6 @@ TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
     h.waitMs(2500);
     EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneMenu");
 }
-
-}  // namespace
-}  // namespace numbolo
-
-namespace numbolo {
-namespace {
-
-// A screen standing in for a game beneath the overlay.
-struct StubGame : Scene {
-    MyData& md;
-    int number;
-    StubGame(MyData& m, int n) : md(m), number(n) {}
-    void create(const SceneEvent&) override { md.scene = number; }
-};
-
-struct OverlayCase {
-    int scene, score, best, holder, active;
-    bool record;
-    std::string shownBest;
-    int holderPicture, activePicture;  // the player shown in each frame, 0 for none
-};
-
-class ScoreOverlayShown : public ::testing::TestWithParam<OverlayCase> {};
-
-TEST_P(ScoreOverlayShown, TextsPicturesSoundBadgeAndRecord) {
-    const OverlayCase& c = GetParam();
-    Harness h;
-    h.waitMs(7000);
-    MyData& md = h.md();
-    md.setAutoStoreReference(1, c.active);
-    md.dataPlayer->soundOn = false;  // the effects are off; the voice speaks all the same
-    for (int r = 1; r <= kRangeCount; ++r) {
-        HighscoreRecord& rec = md.autoStore->highscoreTable(r).game(c.scene);
-        rec.score = r == 1 ? c.best : 50;  // the other range holds a different record
-        rec.player = c.holder;
-    }
-    h.app().scenes->registerScene("stubGame",
-                                  [&md, &c] { return std::make_unique<StubGame>(md, c.scene); });
-    h.app().scenes->switchScene("stubGame");
-    h.waitMs(1000);
-    const size_t soundsBefore = h.state()["sounds"].size();
-    h.app().scenes->openOverlay("scene_score", true, SceneEffect::ZoomSwap, 800,
-                                {{"score", c.score}, {"highscore", c.best}});
-    float badgeMax = 0;
-    for (int i = 0; i < 60; ++i) {
-        h.frames(1);
-        Scene* overlay = h.app().scenes->scene("scene_score");
-        if (NodePtr badge = findNode(overlay->view, "first_place"))
-            badgeMax = std::max(badgeMax, badge->xScale);
-    }
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
-    const NodePtr view = h.app().scenes->scene("scene_score")->view;
-
-    EXPECT_EQ(textOf(view, "text_score"), std::to_string(c.score));
-    EXPECT_EQ(textOf(view, "text_highscore"), c.shownBest);
-    EXPECT_EQ(badgeMax > 1.2f, c.record) << "the badge pulses on a record only";
-
-    auto shownPlayer = [&](const std::string& name) {
-        NodePtr pic = findNode(view, name);
-        if (!pic || !pic->isVisible || pic->children().empty()) return 0;
-        const std::string file = pic->children().front()->name;  // "player<N>_de.png"
-        return file.size() > 6 ? file[6] - '0' : -1;
-    };
-    EXPECT_EQ(shownPlayer("score_holder_picture"), c.holderPicture);
-    EXPECT_EQ(shownPlayer("score_player_picture"), c.activePicture);
-    EXPECT_EQ(findNode(view, "pic")->isVisible, c.holderPicture != 0);
-    EXPECT_EQ(findNode(view, "pic1")->isVisible, c.activePicture != 0);
-
-    // Cheer or fail, spoken on the voice channel even with the effects switched off.
-    const nlohmann::json sounds = h.state()["sounds"];
-    ASSERT_GT(sounds.size(), soundsBefore);
-    const nlohmann::json& voice = sounds[soundsBefore];
-    EXPECT_EQ(
-        voice["file"].get<std::string>().rfind(c.record ? "sounds/kids_cheer" : "sounds/fail", 0),
-        0u)
-        << voice["file"];
-    EXPECT_EQ(voice["channel"], kVoiceChannel);
-
-    const HighscoreRecord& stored = md.autoStore->highscoreTable(1).game(c.scene);
-    EXPECT_EQ(stored.score.get(), c.record ? c.score : c.best);
-    EXPECT_EQ(stored.player.get(), c.record ? c.active : c.holder);
-    const HighscoreRecord& other = md.autoStore->highscoreTable(2).game(c.scene);
-    const bool bothRanges = c.record && c.scene == 10;
-    EXPECT_EQ(other.score.get(), bothRanges ? c.score : 50);
-    EXPECT_EQ(other.player.get(), bothRanges ? c.active : c.holder);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScoreOverlayShown,
-    ::testing::Values(
-        // nothing scored yet: no pictures, fail
-        OverlayCase{13, 0, 0, 1, 1, false, "0", 0, 0},
-        // a first record in a fresh range: the active player's picture as holder only
-        OverlayCase{13, 5, 0, 1, 3, true, "5", 3, 0},
-        // an equal score is no record: the holder stays, both pictures
-        OverlayCase{13, 4, 4, 2, 1, false, "4", 2, 1},
-        // someone else's record stands above: the holder on top, the active player below
-        OverlayCase{12, 2, 7, 4, 5, false, "7", 4, 5},
-        // the record beaten: the active player holds it now
-        OverlayCase{14, 9, 7, 2, 1, true, "9", 1, 0},
-        // Juggling Balls writes its record into both ranges
-        OverlayCase{10, 3, 1, 2, 6, true, "3", 6, 0}),
-    [](const ::testing::TestParamInfo<OverlayCase>& info) {
-        const OverlayCase& c = info.param;
-        return "scene" + std::to_string(c.scene) + "_score" + std::to_string(c.score) + "_best" +
-               std::to_string(c.best) + "_holder" + std::to_string(c.holder) + "_player" +
-               std::to_string(c.active);
-    });
-
-}  // namespace
-}  // namespace numbolo
-
-namespace numbolo {
-namespace {
 
 // Every exercise at level 3 in both ranges: all the game cards are open.
 void unlockAllGames(MyData& md) {

@@ -1,3 +1,5 @@
+// Trampoline Ball: a game to a wrong basket, the list of baskets, balls from below, the timer,
+// and the basket numbers' contrast.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -68,6 +68,14 @@ NodePtr findNode(const NodePtr& root, const std::string& name) {
     return nullptr;
 }
 
+std::string textOf(const NodePtr& root, const std::string& name) {
+    if (!root) return "";
+    if (root->name == name) return root->text.text;
+    for (const NodePtr& c : root->children())
+        if (std::string t = textOf(c, name); !t.empty()) return t;
+    return "";
+}
+
 const nlohmann::json* findShown(const nlohmann::json& tree, const std::string& name) {
     if (!tree.value("visible", false)) return nullptr;
     const auto& children = tree["children"];
@@ -159,13 +167,19 @@ bool Harness::tapNode(const NodePtr& node) {
     return true;
 }
 
-bool Harness::tapNamed(const std::string& name) {
+std::optional<Point> Harness::whereShown(const std::string& name) {
     const nlohmann::json dump = nodeTree(*app_->stage);
     const nlohmann::json* n = findShown(dump, name);
-    if (!n) return false;
+    if (!n) return std::nullopt;
     const auto& b = (*n)["bounds"];
-    tap(b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2);
-    return true;
+    return Point{b[0].get<float>() + b[2].get<float>() / 2,
+                 b[1].get<float>() + b[3].get<float>() / 2};
+}
+
+bool Harness::tapNamed(const std::string& name) {
+    const std::optional<Point> at = whereShown(name);
+    if (at) tap(at->x, at->y);
+    return at.has_value();
 }
 
 bool Harness::waitFor(const std::function<bool()>& done, double maxMs, double stepMs) {

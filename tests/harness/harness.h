@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/game.h"
@@ -51,6 +52,8 @@ class Harness {
     void back();
     // Taps the middle of a node where it stands on the screen; false when there is none.
     bool tapNode(const NodePtr& node);
+    // The middle of the top-most visible node of that name, or none when none shows.
+    std::optional<Point> whereShown(const std::string& name);
     // Taps the top-most visible node of that name; false when none shows.
     bool tapNamed(const std::string& name);
 
@@ -91,6 +94,8 @@ class Harness {
 nlohmann::json nodeTree(const Node& node);
 // The first node of that name in `root`'s tree, `root` first, each node before its children.
 NodePtr findNode(const NodePtr& root, const std::string& name);
+// The first text of a node of that name in `root`'s tree, or "" when there is none.
+std::string textOf(const NodePtr& root, const std::string& name);
 // The top-most visible node of that name in a dump of the tree, front to back, or null.
 const nlohmann::json* findShown(const nlohmann::json& tree, const std::string& name);
 

@@ -1,3 +1,4 @@
+// Message boxes, the photo picker, screen capture and the scroll pane.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
