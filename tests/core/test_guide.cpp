@@ -343,9 +343,9 @@ TEST_F(GuideTest, BackBubbleLeavesForTheBackSceneWhateverTheGuideIsDoing) {
     h.tap(back->x, back->y);
     EXPECT_EQ(plays("sounds/magic_chime_01.ogg"), 1);
     h.waitMs(700);
-    EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene3");
+    EXPECT_EQ(h.current(), "scene3");
     h.waitMs(200);
-    EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneTitle");
+    EXPECT_EQ(h.current(), "sceneTitle");
     // The gates stay as the dialog left them; the next screen sets its own.
     EXPECT_FALSE(md().inputAllowed);
     EXPECT_TRUE(md().buttyOnScreen);
@@ -374,11 +374,11 @@ TEST_F(GuideTest, TouchVarodInEachState) {
     h.app().scenes->registerScene("scene_score", [] { return std::make_unique<Scene>(); });
     h.app().scenes->openOverlay("scene_score", true, SceneEffect::None, 0, {});
     h.frames(1);
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
+    ASSERT_EQ(h.overlay(), "scene_score");
     nb->touchVarod();
     EXPECT_FALSE(nb->guideBusy);
     h.waitMs(900);
-    EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Overlay), "");
+    EXPECT_EQ(h.overlay(), "");
 }
 
 // --- Level completion and the award ---------------------------------------------------------

@@ -349,7 +349,7 @@ TEST(CountingGame, ThreeLevelsFromTheTitle) {
     h.waitMs(2600);
     ASSERT_TRUE(h.tapNamed("card1"));
     h.waitMs(2000);
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene1");
+    ASSERT_EQ(h.current(), "scene1");
     auto* s = dynamic_cast<Counting*>(h.app().scenes->scene("scene1"));
     ASSERT_NE(s, nullptr);
     Guide& nb = *h.game().guide;

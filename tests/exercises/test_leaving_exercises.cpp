@@ -342,7 +342,7 @@ void leave(Harness& h) {
     ASSERT_TRUE(back);
     const Bounds b = back->contentBounds();
     h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    h.waitForFrames([&] { return h.app().scenes->sceneNameOf(SceneSlot::Current) == "sceneMenu"; });
+    h.waitForFrames([&] { return h.current() == "sceneMenu"; });
     h.waitMs(6000);
 }
 
@@ -391,7 +391,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             const size_t played = h.app().audio->playLog().size();
             const NodeRef oldBoard = h.md().keyboardGroup;
             leave(h);
-            EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneMenu");
+            EXPECT_EQ(h.current(), "sceneMenu");
             EXPECT_EQ(running(h), menu);
             for (int c = 0; c < 8; ++c)
                 if (c != kVoiceChannel)
@@ -405,10 +405,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             // Back again: a fresh first attempt on a quiet board.
             h.md().scene = number;
             h.app().scenes->switchScene("scene" + std::to_string(number));
-            h.waitForFrames([&] {
-                return h.app().scenes->sceneNameOf(SceneSlot::Current) ==
-                       "scene" + std::to_string(number);
-            });
+            h.waitForFrames([&] { return h.current() == "scene" + std::to_string(number); });
             h.frames(2);
             EXPECT_EQ(h.md().numberAttempts, 1);
             EXPECT_FALSE(h.md().buttyOnScreen);

@@ -16,7 +16,7 @@ namespace numbolo {
 namespace {
 
 std::string current(Harness& h) {
-    return h.app().scenes->sceneNameOf(SceneSlot::Current);
+    return h.current();
 }
 
 // Opens a screen straight from the title, as the title's controls would, and waits until it

@@ -46,7 +46,7 @@ struct SplashRun {
 TEST(Splash, TimelinePreparesAtSevenHundredAndDissolvesAtFiveSeconds) {
     SplashRun run;
     run.h.md().dataPlayer->soundOn = false;  // the song plays anyway
-    ASSERT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneSplash");
+    ASSERT_EQ(run.h.current(), "sceneSplash");
     EXPECT_TRUE(run.h.md().activeScene);
 
     run.until(680);
@@ -62,11 +62,11 @@ TEST(Splash, TimelinePreparesAtSevenHundredAndDissolvesAtFiveSeconds) {
     EXPECT_EQ(run.scene1.creates, 0);
 
     run.until(4980);
-    EXPECT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneSplash");
+    EXPECT_EQ(run.h.current(), "sceneSplash");
     run.until(5040);
     EXPECT_TRUE(run.h.app().scenes->inTransition()) << "a 1000 ms dissolve is under way";
     run.until(6100);
-    EXPECT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneTitle");
+    EXPECT_EQ(run.h.current(), "sceneTitle");
     EXPECT_EQ(run.title.creates, 1) << "the prepared view is shown, not built again";
     EXPECT_EQ(run.title.shows, 1);
     EXPECT_TRUE(run.songPlayed());

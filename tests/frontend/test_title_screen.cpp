@@ -84,7 +84,7 @@ struct TitleRun {
             h.waitMs(1700);  // the intro starts at once and takes 1500 ms
         }
     }
-    std::string current() { return h.app().scenes->sceneNameOf(SceneSlot::Current); }
+    std::string current() { return h.current(); }
     NodePtr node(const std::string& name) { return findNode(h.app().stage, name); }
     void tapNode(const std::string& name) { ASSERT_TRUE(h.tapNode(node(name))) << name; }
     bool visible(const std::string& name) {
@@ -190,7 +190,7 @@ TEST(TitleControls, BackKeyWhileAControlLeadsAwayAsksNothing) {
             h.back();
             EXPECT_FALSE(messageBoxOpen(h.app()));
             h.waitMs(2800);
-            EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), c.scene);
+            EXPECT_EQ(h.current(), c.scene);
             EXPECT_FALSE(messageBoxOpen(h.app()));
             EXPECT_FALSE(h.app().services.quitRequested());
         }
@@ -349,7 +349,7 @@ TEST(ProfilePanel, APickedPhotoShowsAtOnceInEveryViewOfItsFile) {
     run.h.app().scenes->openOverlay("scene_score", true, SceneEffect::None, 0,
                                     {{"score", 5}, {"highscore", 0}});
     run.h.waitMs(1000);
-    ASSERT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
+    ASSERT_EQ(run.h.overlay(), "scene_score");
     const NodePtr overlay = run.h.app().scenes->scene("scene_score")->view;
     NodePtr shown;
     for (const char* name : {"score_player_picture", "score_holder_picture"})

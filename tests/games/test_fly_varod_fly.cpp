@@ -61,7 +61,7 @@ TEST(FlyWaves, NumbersAreDistinctWithOneRightAndNeverTheNextAnswer) {
 struct Flyer {
     Harness& h;
     FlyVarodFly& game() { return *h.screen<FlyVarodFly>(11); }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
+    std::string overlay() { return h.overlay(); }
 
     const FlyVarodFly::Floater* find(bool right) {
         const FlyVarodFly::Wave& w = game().currentWave();
@@ -137,7 +137,7 @@ TEST(FlyVarodFly, PlayedByAChildToAWrongBalloonThenAMissedBubble) {
     Flyer p{h};
     h.md().dataPlayer->soundOn = false;  // the wing beat is heard all the same
     p.startGame();
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene11");
+    ASSERT_EQ(h.current(), "scene11");
     EXPECT_NEAR(h.app().clearColor.g, 250.f / 255.f, 1e-3);
 
     // The first visit opens the guide dialog: nothing moves while she speaks.

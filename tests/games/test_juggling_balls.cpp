@@ -18,12 +18,12 @@ struct Juggler {
     Harness& h;
     bool holding = false;
     JugglingBalls& game() { return *h.screen<JugglingBalls>(10); }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
+    std::string overlay() { return h.overlay(); }
     PhysicsWorld& physics() { return *h.app().physics; }
 
     void open() {
         ASSERT_TRUE(h.openGame(10));
-        ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene10");
+        ASSERT_EQ(h.current(), "scene10");
     }
     // The first visit: the guide's dialog opens; close it as a child would.
     void closeDialog() {

@@ -19,8 +19,8 @@ struct Visit {
     std::string game;
 
     SceneManager& scenes() { return *h.app().scenes; }
-    std::string current() { return scenes().sceneNameOf(SceneSlot::Current); }
-    std::string overlay() { return scenes().sceneNameOf(SceneSlot::Overlay); }
+    std::string current() { return h.current(); }
+    std::string overlay() { return h.overlay(); }
     template <class G>
     G& as() {
         return *dynamic_cast<G*>(scenes().scene(game));

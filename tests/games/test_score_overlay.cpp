@@ -81,7 +81,7 @@ TEST_P(ScoreOverlayShown, TextsPicturesSoundBadgeAndRecord) {
         if (NodePtr badge = findNode(overlay->view, "first_place"))
             badgeMax = std::max(badgeMax, badge->xScale);
     }
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
+    ASSERT_EQ(h.overlay(), "scene_score");
     const NodePtr view = h.app().scenes->scene("scene_score")->view;
 
     EXPECT_EQ(textOf(view, "text_score"), std::to_string(c.score));

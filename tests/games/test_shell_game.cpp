@@ -52,14 +52,14 @@ struct ShellPlayer {
         return -1;
     }
     void tapHat(int i) { h.tap(game().hat(i)->x, game().hat(i)->y); }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
+    std::string overlay() { return h.overlay(); }
 };
 
 TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
     Harness h;
     ASSERT_TRUE(h.openGame(13));
     ShellPlayer p{h};
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene13");
+    ASSERT_EQ(h.current(), "scene13");
     // The first visit opens the guide dialog: the hats wait for it.
     EXPECT_FALSE(h.md().inputAllowed);
     const float hatY = p.game().hat(0)->y;
@@ -114,7 +114,7 @@ TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
 
     h.tap(969, 98);  // the back bubble
     h.waitMs(2500);
-    EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneMenu");
+    EXPECT_EQ(h.current(), "sceneMenu");
 }
 
 // Every exercise at level 3 in both ranges: all the game cards are open.
@@ -128,8 +128,8 @@ void unlockAllGames(MyData& md) {
 struct ShellChild {
     Harness& h;
     ShellGame& game() { return *h.screen<ShellGame>(13); }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
-    std::string current() { return h.app().scenes->sceneNameOf(SceneSlot::Current); }
+    std::string overlay() { return h.overlay(); }
+    std::string current() { return h.current(); }
     void play(bool right) {
         ASSERT_TRUE(h.waitFor([&] { return game().tapsOpen(); }, 90000));
         for (int i = 0; i < 3; ++i)

@@ -44,7 +44,7 @@ TEST(StackTheBoxesCrates, KindsComeInOrderAndSparkInTheirColour) {
 struct BoxPlayer {
     Harness& h;
     StackTheBoxes& game() { return *h.screen<StackTheBoxes>(14); }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
+    std::string overlay() { return h.overlay(); }
     // Opens the game for the first time and waits until the guide's dialog rests.
     void open() {
         ASSERT_TRUE(h.openGame(14));

@@ -24,8 +24,8 @@ using Side = TrampolineBall::Side;
 struct TrampolinePlayer {
     Harness& h;
     TrampolineBall& game() { return *h.screen<TrampolineBall>(12); }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
-    std::string current() { return h.app().scenes->sceneNameOf(SceneSlot::Current); }
+    std::string overlay() { return h.overlay(); }
+    std::string current() { return h.current(); }
     int timerFrame() { return game().timer()->sprite->frameIndex; }
     double timerElapsed() { return game().timer()->sprite->elapsedMs; }
 

@@ -28,7 +28,7 @@ class ExercisePlay : public ::testing::Test {
         h.openExercise(Number, storedLevel, range);
         s = h.screen<Screen>(Number);
         ASSERT_NE(s, nullptr);
-        ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), sceneName());
+        ASSERT_EQ(h.current(), sceneName());
     }
     Guide& nb() { return *h.game().guide; }
     int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }

@@ -112,6 +112,14 @@ Harness::~Harness() {
     }
 }
 
+std::string Harness::current() const {
+    return app_->scenes->sceneNameOf(SceneSlot::Current);
+}
+
+std::string Harness::overlay() const {
+    return app_->scenes->sceneNameOf(SceneSlot::Overlay);
+}
+
 void Harness::startUp() {
     numbolo::startUp(*game_, options_.seed);
 }
@@ -218,13 +226,11 @@ void Harness::openExercise(int number, int storedLevel, int range) {
     const std::string name = "scene" + std::to_string(number);
     app_->scenes->switchScene(name);
     frames(2);
-    for (int f = 0; f < 200 && app_->scenes->sceneNameOf(SceneSlot::Current) != name; ++f)
-        frames(1);
+    waitForFrames([&] { return current() == name; }, 200);
 }
 
 bool Harness::openGame(int number) {
     const std::string name = "scene" + std::to_string(number);
-    auto current = [this] { return app_->scenes->sceneNameOf(SceneSlot::Current); };
     if (!waitFor([&] { return current() == "sceneTitle"; }, 8000)) return false;
     app_->scenes->switchScene(name);
     return waitFor([&] { return current() == name; }, 2000);

@@ -35,6 +35,9 @@ class Harness {
     Game& game() { return *game_; }
     MyData& md() { return game_->mydata; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The ids of the screen and of the overlay on show ("" for none).
+    std::string current() const;
+    std::string overlay() const;
     // Screen "scene<number>" as its own class, or null.
     template <class S>
     S* screen(int number) {
