@@ -243,15 +243,24 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneMenu"; }));
 }
 
+// The shell game opened from the game menu with every card open, its first dialog closed.
+class ShellGameOpened : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        unlockAllGames(h.md());
+        h.waitMs(7000);
+        ASSERT_NO_FATAL_FAILURE(child.openFromTitle());
+        ASSERT_NO_FATAL_FAILURE(child.closeGuideDialog());
+    }
+    Harness h;
+    ShellChild child{h};
+};
+using ShellGameWithTheGuide = ShellGameOpened;
+using ShellGameOverlay = ShellGameOpened;
+
 // The hats and balls stand still wherever they are while the guide dialog is open, and go
 // on from there when it closes.
-TEST(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
-    Harness h;
-    unlockAllGames(h.md());
-    ShellChild child{h};
-    h.waitMs(7000);
-    child.openFromTitle();
-    child.closeGuideDialog();
+TEST_F(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
     auto offHome = [&] {
         for (int i = 0; i < 3; ++i) {
             const float x = child.game().hat(i)->x;
@@ -302,14 +311,8 @@ void endAsTheDialogOpens(Harness& h, ShellChild& child) {
 
 // The game ends in the very frame the guide dialog starts to open: the overlay waits until
 // the guide is home again, so she is not frozen mid-flight with the screen dimmed.
-TEST(ShellGameWithTheGuide, AnEndWhileTheDialogOpensWaitsForTheGuide) {
-    Harness h;
-    unlockAllGames(h.md());
+TEST_F(ShellGameWithTheGuide, AnEndWhileTheDialogOpensWaitsForTheGuide) {
     MyData& md = h.md();
-    ShellChild child{h};
-    h.waitMs(7000);
-    child.openFromTitle();
-    child.closeGuideDialog();
     endAsTheDialogOpens(h, child);
     h.waitMs(1000);
     EXPECT_EQ(child.overlay(), "");  // the dialog is open and the overlay waits
@@ -327,13 +330,7 @@ TEST(ShellGameWithTheGuide, AnEndWhileTheDialogOpensWaitsForTheGuide) {
 }
 
 // Leaving the game by the guide's back bubble while the overlay waits drops the overlay.
-TEST(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
-    Harness h;
-    unlockAllGames(h.md());
-    ShellChild child{h};
-    h.waitMs(7000);
-    child.openFromTitle();
-    child.closeGuideDialog();
+TEST_F(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
     endAsTheDialogOpens(h, child);
     NodePtr back = h.game().guide->guide().backBubble.lock();
     ASSERT_TRUE(back);
@@ -347,13 +344,7 @@ TEST(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
 
 // The back key closes the overlay and the game starts again; pressed again while the overlay
 // closes, it does nothing more.
-TEST(ShellGameOverlay, BackKeyClosesTheOverlayOnce) {
-    Harness h;
-    unlockAllGames(h.md());
-    ShellChild child{h};
-    h.waitMs(7000);
-    child.openFromTitle();
-    child.closeGuideDialog();
+TEST_F(ShellGameOverlay, BackKeyClosesTheOverlayOnce) {
     child.play(false);
     ASSERT_TRUE(h.waitFor([&] { return child.overlay() == "scene_score"; }));
     h.waitMs(1000);
