@@ -83,8 +83,7 @@ void expectEven(const std::vector<Bounds>& ink, float gap, const Bounds& panel) 
 TEST(EquationInk, BreakingUpThroughItsTasks) {
     for (int level : {1, 2}) {
         Harness h;
-        h.openExercise(4, level, 2);
-        auto* s = h.screen<BreakingUpNumbers>(4);
+        auto* s = h.openExercise<BreakingUpNumbers>(4, level, 2);
         ASSERT_NE(s, nullptr);
         bool twoDigits = false;
         for (int attempt = 1; attempt <= 8; ++attempt) {
@@ -120,8 +119,7 @@ TEST(EquationInk, BreakingUpThroughItsTasks) {
 // both times.
 TEST(EquationInk, NumberLineBeforeAndAfterTheHop) {
     Harness h;
-    h.openExercise(5, 2, 1);
-    auto* s = h.screen<NumberLineExercise>(5);
+    auto* s = h.openExercise<NumberLineExercise>(5, 2, 1);
     ASSERT_NE(s, nullptr);
     h.waitForFrames([&] { return s->answerOpen() && h.md().inputAllowed; });
     h.waitMs(1100);  // the panel has grown
@@ -160,8 +158,7 @@ TEST(EquationInk, SwappingNumbersPanel) {
         HarnessOptions o;
         o.seed = seed;
         Harness h(o);
-        h.openExercise(6, 1, 2);
-        auto* s = h.screen<SwappingNumbers>(6);
+        auto* s = h.openExercise<SwappingNumbers>(6, 1, 2);
         ASSERT_NE(s, nullptr);
         SCOPED_TRACE(testing::Message() << s->addends().a << " + " << s->addends().b);
         h.waitMs(300);

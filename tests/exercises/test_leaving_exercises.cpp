@@ -38,8 +38,7 @@ TEST(ExerciseScreens, RaisedBoardUnderTheOpenDialog) {
     for (const Row row : {Row{8, true}, Row{4, true}, Row{7, false}, Row{1, false}}) {
         SCOPED_TRACE(testing::Message() << "scene" << row.exercise);
         Harness h;
-        h.openExercise(row.exercise, 1, 2);
-        Exercise* e = h.screen<Exercise>(row.exercise);
+        Exercise* e = h.openExercise<Exercise>(row.exercise, 1, 2);
         ASSERT_NE(e, nullptr);
         h.waitForFrames([&] { return e->answerOpen() && !h.game().guide->moving; });
         Guide& nb = *h.game().guide;
@@ -78,8 +77,7 @@ class LineLabels : public ::testing::Test {
 };
 
 TEST_F(LineLabels, InverseOperationsToTwenty) {
-    h.openExercise(7, 3, 2);
-    auto* s = h.screen<InverseOperations>(7);
+    auto* s = h.openExercise<InverseOperations>(7, 3, 2);
     ASSERT_NE(s, nullptr);
     auto key = [&](int n) {
         s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
@@ -106,8 +104,7 @@ TEST_F(LineLabels, InverseOperationsToTwenty) {
 }
 
 TEST_F(LineLabels, BridgingStepThree) {
-    h.openExercise(8, 3, 2);
-    auto* s = h.screen<BridgingThroughTen>(8);
+    auto* s = h.openExercise<BridgingThroughTen>(8, 3, 2);
     ASSERT_NE(s, nullptr);
     for (int step = 1; step <= 3; ++step) {
         h.waitForFrames(
@@ -165,8 +162,7 @@ TEST(LineFollows, InverseOperationsEighteenMinusEighteen) {
         HarnessOptions o;
         o.seed = 124, o.width = w, o.height = hgt;
         Harness h(o);
-        h.openExercise(7, 2, 2);
-        auto* s = h.screen<InverseOperations>(7);
+        auto* s = h.openExercise<InverseOperations>(7, 2, 2);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->task().a, 18);
         ASSERT_EQ(s->task().b, 18);
@@ -204,8 +200,7 @@ TEST(LineFollows, BridgingElevenMinusSix) {
     HarnessOptions o;
     o.seed = 53;
     Harness h(o);
-    h.openExercise(8, 2, 2);
-    auto* s = h.screen<BridgingThroughTen>(8);
+    auto* s = h.openExercise<BridgingThroughTen>(8, 2, 2);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->task().a, 11);
     ASSERT_EQ(s->task().b, 6);
@@ -271,8 +266,7 @@ void expectApart(const std::vector<NodePtr>& pieces, const Bounds& panel) {
 TEST(EquationLayout, BreakingUpAndNumberLineOnScreen) {
     for (int level : {1, 2}) {
         Harness h;
-        h.openExercise(4, level, 1);
-        auto* s = h.screen<BreakingUpNumbers>(4);
+        auto* s = h.openExercise<BreakingUpNumbers>(4, level, 1);
         ASSERT_NE(s, nullptr);
         h.waitForFrames([&] { return s->answerOpen(); });
         NodePtr panel;
@@ -367,8 +361,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             if (!keys && moment >= kRedFlash) continue;
             SCOPED_TRACE(testing::Message() << "scene" << number << " moment " << moment);
             Harness h;
-            h.openExercise(number, 1, 2);
-            Exercise* e = h.screen<Exercise>(number);
+            Exercise* e = h.openExercise<Exercise>(number, 1, 2);
             ASSERT_NE(e, nullptr);
             if (number == 6 && moment != kOpening) {
                 auto* s6 = dynamic_cast<SwappingNumbers*>(e);

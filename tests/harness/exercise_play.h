@@ -25,8 +25,7 @@ class ExercisePlay : public ::testing::Test {
 
     // Opens the exercise at a stored level and number range, as the menu would.
     void open(int storedLevel = 1, int range = 1) {
-        h.openExercise(Number, storedLevel, range);
-        s = h.screen<Screen>(Number);
+        s = h.openExercise<Screen>(Number, storedLevel, range);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(h.current(), sceneName());
     }

@@ -76,6 +76,12 @@ class Harness {
     // Waits past the splash, then opens exercise `number` at a stored level and number range,
     // as the menu would, and runs until it is the screen on show.
     void openExercise(int number, int storedLevel, int range);
+    // The same, and the screen as its own class (null when it is not one).
+    template <class S>
+    S* openExercise(int number, int storedLevel, int range) {
+        openExercise(number, storedLevel, range);
+        return screen<S>(number);
+    }
     // Waits for the title, then opens mini-game `number` ("scene10".."scene14") as the menu
     // would, and runs until it is the screen on show with its guide at rest; the first visit's
     // dialog is then open. False when it did not come.
