@@ -92,11 +92,7 @@ struct GuideRig {
         NodePtr g = guide();
         h.tap(g->x, g->y);
     }
-    int plays(const std::string& file) {
-        const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const PlayRecord& p) { return p.file == file; }));
-    }
+    int plays(const std::string& file) { return h.plays(file); }  // a whole "sounds/….ogg"
     bool physicsRunning() { return h.app().physics->isRunning(); }
     std::string voiceOnChannel1() {
         return static_cast<VirtualAudioMixer&>(*h.app().audio).playingFile(kVoiceChannel);
