@@ -58,7 +58,7 @@ class ComparingPlay : public ExercisePlay<ComparingNumbers, 3> {
     // Waits until the guide rests (her flight to or from the dialog is over).
     void settle() {
         h.frames(1);
-        for (int f = 0; f < 600 && nb().guideBusy; ++f) h.frames(1);
+        h.waitForFrames([&] { return !nb().guideBusy; }, 600);
     }
     bool shown(const LevelObjectPtr& o) { return o && o->view && o->view->isVisible; }
     // What the crates show: the visible crate on each side and the numbers they carry.

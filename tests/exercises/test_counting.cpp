@@ -247,7 +247,7 @@ TEST_P(CountingByLevel, TicksABall) {
     open(stored);
     waitForStop();
     // Effects keep quiet while the guide speaks her instruction.
-    for (int f = 0; f < 1200 && h.app().audio->isPlaying(kVoiceChannel); ++f) h.frames(1);
+    h.waitForFrames([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 1200);
     const int plops = plays("plop");
     tapBall(1);
     tapBall(1);
@@ -311,7 +311,7 @@ TEST_P(CountingBoard, RisesByRangeAndTheStrapToggles) {
     const float lift = range == 1 ? 115.5f : 231;
     for (int v : s->taskList()) EXPECT_LE(v, range == 1 ? 10 : 20);
 
-    for (int f = 0; f < 400 && !s->ballsFrozen(); ++f) h.frames(1);
+    h.waitForFrames([&] { return s->ballsFrozen(); }, 400);
     ASSERT_TRUE(s->ballsFrozen());
     ASSERT_TRUE(nb().moving);
     key(s->ballCount());  // while the board slides: nothing
@@ -357,7 +357,7 @@ TEST(CountingGame, ThreeLevelsFromTheTitle) {
     for (int lvl = 1; lvl <= 3; ++lvl) {
         SCOPED_TRACE(testing::Message() << "level " << lvl);
         for (int a = 1; a <= 8; ++a) {
-            for (int f = 0; f < 400 && !s->ballsFrozen(); ++f) h.frames(1);
+            h.waitForFrames([&] { return s->ballsFrozen(); }, 400);
             ASSERT_TRUE(s->ballsFrozen()) << "attempt " << a;
             h.waitMs(500);
             const Bounds b = nb.board().keys[size_t(s->ballCount())].lock()->contentBounds();

@@ -136,7 +136,7 @@ TEST_F(OrderingPlay, WrongTouchThenRollsIntoOrder) {
     }
     h.frames(50);
     h.keepShot("scene2_roll.png");
-    for (int f = 0; f < 110 && s->rollsEnded() < 6; ++f) h.frames(1);
+    h.waitForFrames([&] { return s->rollsEnded() >= 6; }, 110);
     EXPECT_EQ(s->rollsEnded(), 6);
     const int slotOf[] = {1, 4, 2, 3};  // ball i ends on this slot
     for (int i = 1; i <= 4; ++i) {

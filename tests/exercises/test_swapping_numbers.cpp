@@ -281,7 +281,7 @@ TEST_F(SwappingPlay, RangeTwoWithTheGuideOpen) {
     ASSERT_FALSE(h.md().buttyOnScreen);
     tapPodium(s->rightPodium());
     EXPECT_EQ(s->stage(), 2);
-    for (int f = 0; f < 200 && !s->answerOpen(); ++f) h.frames(1);
+    h.waitForFrames([&] { return s->answerOpen(); }, 200);
     h.waitMs(450);
     EXPECT_FLOAT_EQ(boardY(), parked - 231.f);
     s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = "strap_down"});
