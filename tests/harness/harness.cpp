@@ -120,6 +120,11 @@ std::string Harness::overlay() const {
     return app_->scenes->sceneNameOf(SceneSlot::Overlay);
 }
 
+NodePtr Harness::view(const std::string& id) {
+    Scene* screen = app_->scenes->scene(id);
+    return screen ? screen->view : nullptr;
+}
+
 void Harness::startUp() {
     numbolo::startUp(*game_, options_.seed);
 }
@@ -227,6 +232,14 @@ void Harness::openExercise(int number, int storedLevel, int range) {
     app_->scenes->switchScene(name);
     frames(2);
     waitForFrames([&] { return current() == name; }, 200);
+}
+
+bool Harness::openFromTitle(const std::string& id, const std::string& menu) {
+    waitFor([&] { return current() == "sceneTitle"; }, 10000, 500);
+    md().whichMenu = menu;
+    app_->scenes->switchScene(id);
+    waitMs(700);
+    return current() == id;
 }
 
 bool Harness::openGame(int number) {

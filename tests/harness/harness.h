@@ -38,6 +38,8 @@ class Harness {
     // The ids of the screen and of the overlay on show ("" for none).
     std::string current() const;
     std::string overlay() const;
+    // The view of screen `id`, or null when it is not built.
+    NodePtr view(const std::string& id);
     // Screen "scene<number>" as its own class, or null.
     template <class S>
     S* screen(int number) {
@@ -82,6 +84,9 @@ class Harness {
         openExercise(number, storedLevel, range);
         return screen<S>(number);
     }
+    // Waits for the title, then switches to screen `id` with `menu` as the chosen menu, as the
+    // title's controls would, and runs 700 ms; whether `id` is then on show.
+    bool openFromTitle(const std::string& id, const std::string& menu = "menu1");
     // Waits for the title, then opens mini-game `number` ("scene10".."scene14") as the menu
     // would, and runs until it is the screen on show with its guide at rest; the first visit's
     // dialog is then open. False when it did not come.
