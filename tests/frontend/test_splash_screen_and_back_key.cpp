@@ -156,19 +156,6 @@ TEST(BackKey, ActsByScreenGateAndPhase) {
     }
 }
 
-// The centre of a named node on screen.
-Point centreOf(const NodePtr& root, const std::string& name) {
-    for (auto& c : root->children()) {
-        if (c->name == name) {
-            Bounds b = c->contentBounds();
-            return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-        }
-        Point p = centreOf(c, name);
-        if (p.x != 0 || p.y != 0) return p;
-    }
-    return {0, 0};
-}
-
 TEST(BackKey, QuitQuestionQuitsOnYesOnly) {
     struct Case {
         const char* how;
@@ -187,10 +174,9 @@ TEST(BackKey, QuitQuestionQuitsOnYesOnly) {
         if (std::string(c.how) == "back") {
             s.h.back();
         } else {
-            const Point p =
-                centreOf(s.h.app().stage,
-                         std::string(c.how) == "yes" ? "messageBoxButton2" : "messageBoxButton1");
-            s.h.tap(p.x, p.y);
+            const char* button =
+                std::string(c.how) == "yes" ? "messageBoxButton2" : "messageBoxButton1";
+            ASSERT_TRUE(s.h.tapNode(findNode(s.h.app().stage, button)));
         }
         EXPECT_FALSE(messageBoxOpen(s.h.app()));
         EXPECT_EQ(s.h.app().services.quitRequested(), c.quits);

@@ -37,8 +37,7 @@ struct BoxScreen {
         h.waitMs(250);  // past the pop-in
     }
     void tapButton(int i) {
-        const Point p = centre(findNode(h.app().stage, "messageBoxButton" + std::to_string(i)));
-        h.tap(p.x, p.y);
+        h.tapNode(findNode(h.app().stage, "messageBoxButton" + std::to_string(i)));
     }
 };
 
