@@ -18,10 +18,7 @@ void openScreen(Harness& h, const std::string& name, const std::string& menu = "
 }
 
 void tapNamed(Harness& h, const NodePtr& root, const std::string& name) {
-    if (NodePtr n = findNode(root, name)) {
-        const Bounds b = n->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
+    h.tapNode(findNode(root, name));
 }
 
 // Each control that pulses, reached as a child would reach it; returns it ready for touches.

@@ -360,8 +360,7 @@ TEST(CountingGame, ThreeLevelsFromTheTitle) {
             h.waitForFrames([&] { return s->ballsFrozen(); }, 400);
             ASSERT_TRUE(s->ballsFrozen()) << "attempt " << a;
             h.waitMs(500);
-            const Bounds b = nb.board().keys[size_t(s->ballCount())].lock()->contentBounds();
-            h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+            h.tapNode(nb.board().keys[size_t(s->ballCount())].lock());
             for (int f = 0; f < 200 && h.md().numberAttempts == a && !h.md().buttyOnScreen; ++f)
                 h.frames(1);
         }

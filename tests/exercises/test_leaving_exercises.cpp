@@ -333,9 +333,7 @@ void leave(Harness& h) {
         return b && b->isVisible && !nb.guideBusy;
     });
     NodePtr back = nb.guide().backBubble.lock();
-    ASSERT_TRUE(back);
-    const Bounds b = back->contentBounds();
-    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    ASSERT_TRUE(h.tapNode(back));
     h.waitForFrames([&] { return h.current() == "sceneMenu"; });
     h.waitMs(6000);
 }

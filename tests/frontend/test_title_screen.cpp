@@ -183,9 +183,7 @@ TEST(TitleControls, BackKeyWhileAControlLeadsAwayAsksNothing) {
             Harness h;
             h.waitMs(12000);
             NodePtr control = findNode(h.app().stage, c.control);
-            ASSERT_TRUE(control);
-            const Bounds b = control->contentBounds();
-            h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+            ASSERT_TRUE(h.tapNode(control));
             h.waitMs(after);
             h.back();
             EXPECT_FALSE(messageBoxOpen(h.app()));

@@ -214,9 +214,7 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
         h.tap(g->x, g->y);
         ASSERT_TRUE(h.waitFor([&] { return md.buttyOnScreen && !nb.guideBusy; }));
         NodePtr back = nb.guide().backBubble.lock();
-        ASSERT_TRUE(back);
-        const Bounds b = back->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        ASSERT_TRUE(h.tapNode(back));
     }
     ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneTitle"; }));
     h.waitMs(1500);
@@ -333,9 +331,7 @@ TEST_F(ShellGameWithTheGuide, AnEndWhileTheDialogOpensWaitsForTheGuide) {
 TEST_F(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
     endAsTheDialogOpens(h, child);
     NodePtr back = h.game().guide->guide().backBubble.lock();
-    ASSERT_TRUE(back);
-    const Bounds b = back->contentBounds();
-    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    ASSERT_TRUE(h.tapNode(back));
     ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneMenu"; }));
     h.waitMs(3000);
     EXPECT_EQ(child.overlay(), "");
