@@ -87,10 +87,11 @@ class Harness {
     // Waits for the title, then switches to screen `id` with `menu` as the chosen menu, as the
     // title's controls would, and runs 700 ms; whether `id` is then on show.
     bool openFromTitle(const std::string& id, const std::string& menu = "menu1");
-    // Waits for the title, then opens mini-game `number` ("scene10".."scene14") as the menu
-    // would, and runs until it is the screen on show with its guide at rest; the first visit's
-    // dialog is then open. False when it did not come.
+    // Waits for the title, then switches straight to mini-game `number` ("scene10".."scene14")
+    // and runs until it is the screen on show; false when it did not come. A first visit then
+    // opens the guide's dialog.
     bool openGame(int number);
+
     bool shot(const std::filesystem::path& png);
     // Renders the frame; keeps it as NAME in $NUMBOLO_SHOTS when that is set (for looking).
     bool keepShot(const std::string& name);
