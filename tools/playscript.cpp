@@ -37,15 +37,6 @@ bool numbers(const Line& l, size_t count, std::vector<double>& out) {
     return true;
 }
 
-// The top-most visible node of that name, searched front to back.
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
-    if (!node.value("visible", false)) return nullptr;
-    const auto& children = node["children"];
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* hit = findNode(*it, name)) return hit;
-    return node.value("name", "") == name ? &node : nullptr;
-}
-
 int fail(const Line& l, const std::string& why) {
     std::cerr << "playscript: line " << l.number << ": " << why << ": " << l.text << "\n";
     return 2;
@@ -130,12 +121,7 @@ int main(int argc, char** argv) {
             if (!out) return fail(l, "could not write the state");
         } else if (c == "tapnode") {
             if (l.args.size() != 1) return fail(l, "expected: tapnode NAME");
-            const nlohmann::json state = h.state();
-            const nlohmann::json* node = findNode(state["nodes"], l.args[0]);
-            if (!node) return fail(l, "no visible node of that name");
-            const auto& b = (*node)["bounds"];
-            h.tap(b[0].get<float>() + b[2].get<float>() / 2,
-                  b[1].get<float>() + b[3].get<float>() / 2);
+            if (!h.tapNamed(l.args[0])) return fail(l, "no visible node of that name");
         } else if (c == "expect") {
             if (l.args.size() < 2) return fail(l, "expected: expect POINTER VALUE");
             std::string wanted = l.args[1];

@@ -1,3 +1,4 @@
+// Every sound the game plays is shipped and decodes, in each language it speaks.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The shared sprite sheet's frame table: numbers by name and their order, the fixed frames the
+// menu and the guide rely on, and the built sheet at both densities.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -92,11 +92,7 @@ struct GuideRig {
         NodePtr g = guide();
         h.tap(g->x, g->y);
     }
-    int plays(const std::string& file) {
-        const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(),
-                                 [&](const PlayRecord& p) { return p.file == file; }));
-    }
+    int plays(const std::string& file) { return h.plays(file); }  // a whole "sounds/….ogg"
     bool physicsRunning() { return h.app().physics->isRunning(); }
     std::string voiceOnChannel1() {
         return static_cast<VirtualAudioMixer&>(*h.app().audio).playingFile(kVoiceChannel);
@@ -119,13 +115,13 @@ struct GuideRig {
     int shows = 0;
 };
 
-struct NumberBoardTest : ::testing::Test, GuideRig {
-    NumberBoardTest() : GuideRig(HarnessOptions{.start = false}) {}
+struct GuideTest : ::testing::Test, GuideRig {
+    GuideTest() : GuideRig(HarnessOptions{.start = false}) {}
 };
 
 // --- The guide on screen --------------------------------------------------------------------
 
-TEST_F(NumberBoardTest, GuideSitsAtItsHomeWithItsTopEdgeOnTheVisibleTop) {
+TEST_F(GuideTest, GuideSitsAtItsHomeWithItsTopEdgeOnTheVisibleTop) {
     open("scene1");
     NodePtr g = guide();
     EXPECT_FLOAT_EQ(g->x, 950);
@@ -144,7 +140,7 @@ TEST_F(NumberBoardTest, GuideSitsAtItsHomeWithItsTopEdgeOnTheVisibleTop) {
     EXPECT_FLOAT_EQ(guide()->x, 750);
 }
 
-TEST_F(NumberBoardTest, IntroSpeaksOncePerRunUnlessForcedAndGreetsUnknownScreens) {
+TEST_F(GuideTest, IntroSpeaksOncePerRunUnlessForcedAndGreetsUnknownScreens) {
     open("scene1");
     EXPECT_EQ(plays("sounds/varod_count.ogg"), 1);
     nb->playIntro("scene1");
@@ -169,7 +165,7 @@ TEST_F(NumberBoardTest, IntroSpeaksOncePerRunUnlessForcedAndGreetsUnknownScreens
     EXPECT_EQ(plays("sounds/varod_ordering_en.ogg"), 1);
 }
 
-TEST_F(NumberBoardTest, MiniGameIntroOpensTheDialogOnlyOnItsFirstUnforcedCall) {
+TEST_F(GuideTest, MiniGameIntroOpensTheDialogOnlyOnItsFirstUnforcedCall) {
     open("scene12");
     EXPECT_EQ(plays("sounds/varod_basket.ogg"), 1);
     EXPECT_TRUE(nb->guideBusy);
@@ -200,7 +196,7 @@ TEST_F(NumberBoardTest, MiniGameIntroOpensTheDialogOnlyOnItsFirstUnforcedCall) {
     EXPECT_TRUE(atHome());
 }
 
-TEST_F(NumberBoardTest, MouthTalksWhileAVoicePlaysAndRestsAfterIt) {
+TEST_F(GuideTest, MouthTalksWhileAVoicePlaysAndRestsAfterIt) {
     open("scene1", {.speak = false});
     NodePtr mouth = nb->guide().mouth.lock();
     nb->playIntro("scene1");
@@ -233,7 +229,7 @@ TEST_F(NumberBoardTest, MouthTalksWhileAVoicePlaysAndRestsAfterIt) {
 
 // --- The guide dialog -----------------------------------------------------------------------
 
-TEST_F(NumberBoardTest, DialogOpensAndClosesWithItsGatesAndPhysics) {
+TEST_F(GuideTest, DialogOpensAndClosesWithItsGatesAndPhysics) {
     open("scene1", {.speak = false});
     NodePtr dim = nb->guide().dim.lock();
     NodePtr back = nb->guide().backBubble.lock();
@@ -309,7 +305,7 @@ TEST_F(NumberBoardTest, DialogOpensAndClosesWithItsGatesAndPhysics) {
     EXPECT_EQ(shows, 1);  // no award, no restart
 }
 
-TEST_F(NumberBoardTest, QuestionBubbleRepeatsTheGameMenuInstructionAfter700Ms) {
+TEST_F(GuideTest, QuestionBubbleRepeatsTheGameMenuInstructionAfter700Ms) {
     md().whichMenu = "menu2";
     open("sceneMenu", {.speak = false});
     nb->touchVarod();
@@ -333,7 +329,7 @@ TEST_F(NumberBoardTest, QuestionBubbleRepeatsTheGameMenuInstructionAfter700Ms) {
     EXPECT_TRUE(atCentre());  // a forced intro never opens the dialog again
 }
 
-TEST_F(NumberBoardTest, BackBubbleLeavesForTheBackSceneWhateverTheGuideIsDoing) {
+TEST_F(GuideTest, BackBubbleLeavesForTheBackSceneWhateverTheGuideIsDoing) {
     md().backScene = "sceneTitle";
     open("scene3", {.speak = false});
     nb->touchVarod();
@@ -343,15 +339,15 @@ TEST_F(NumberBoardTest, BackBubbleLeavesForTheBackSceneWhateverTheGuideIsDoing) 
     h.tap(back->x, back->y);
     EXPECT_EQ(plays("sounds/magic_chime_01.ogg"), 1);
     h.waitMs(700);
-    EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene3");
+    EXPECT_EQ(h.current(), "scene3");
     h.waitMs(200);
-    EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneTitle");
+    EXPECT_EQ(h.current(), "sceneTitle");
     // The gates stay as the dialog left them; the next screen sets its own.
     EXPECT_FALSE(md().inputAllowed);
     EXPECT_TRUE(md().buttyOnScreen);
 }
 
-TEST_F(NumberBoardTest, TouchVarodInEachState) {
+TEST_F(GuideTest, TouchVarodInEachState) {
     open("scene1", {.speak = false});
     nb->touchVarod();  // home: opens
     EXPECT_TRUE(nb->guideBusy);
@@ -374,11 +370,11 @@ TEST_F(NumberBoardTest, TouchVarodInEachState) {
     h.app().scenes->registerScene("scene_score", [] { return std::make_unique<Scene>(); });
     h.app().scenes->openOverlay("scene_score", true, SceneEffect::None, 0, {});
     h.frames(1);
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
+    ASSERT_EQ(h.overlay(), "scene_score");
     nb->touchVarod();
     EXPECT_FALSE(nb->guideBusy);
     h.waitMs(900);
-    EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Overlay), "");
+    EXPECT_EQ(h.overlay(), "");
 }
 
 // --- Level completion and the award ---------------------------------------------------------
@@ -389,7 +385,7 @@ struct AwardCase {
     int earned;  // award_done icons shown; the last of them pulses
 };
 
-class AwardTest : public NumberBoardTest, public ::testing::WithParamInterface<AwardCase> {};
+class AwardTest : public GuideTest, public ::testing::WithParamInterface<AwardCase> {};
 
 TEST_P(AwardTest, LevelCompletedStoresTheLevelAndShowsTheAward) {
     const AwardCase c = GetParam();
@@ -437,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, AwardTest,
                          ::testing::Values(AwardCase{1, 2, 1}, AwardCase{2, 3, 2},
                                            AwardCase{3, 4, 3}, AwardCase{4, 4, 3}));
 
-TEST_F(NumberBoardTest, AwardCheersOnlyWithSoundOnAndUnlocksWithinTheEightExercises) {
+TEST_F(GuideTest, AwardCheersOnlyWithSoundOnAndUnlocksWithinTheEightExercises) {
     md().dataPlayer->soundOn = false;
     md().scene = 8;
     md().data->exercise(8).level = 1;
@@ -456,7 +452,7 @@ TEST_F(NumberBoardTest, AwardCheersOnlyWithSoundOnAndUnlocksWithinTheEightExerci
     EXPECT_EQ(int(md().data->exercise(8).level), 1);
 }
 
-TEST_F(NumberBoardTest, PendingAwardNeverOutlivesItsScreen) {
+TEST_F(GuideTest, PendingAwardNeverOutlivesItsScreen) {
     md().scene = 2;
     open("scene2", {.speak = false});
     nb->touchVarod();
@@ -479,7 +475,7 @@ TEST_F(NumberBoardTest, PendingAwardNeverOutlivesItsScreen) {
 
 // --- The number board -----------------------------------------------------------------------
 
-TEST_F(NumberBoardTest, BoardBuildsKeysInTheLanguageAndReportsPresses) {
+TEST_F(GuideTest, BoardBuildsKeysInTheLanguageAndReportsPresses) {
     md().lang = "en";
     open("scene1", {.speak = false});
     auto frameName = [](const NodePtr& button, int look) {
@@ -508,7 +504,7 @@ TEST_F(NumberBoardTest, BoardBuildsKeysInTheLanguageAndReportsPresses) {
     EXPECT_EQ(frameName(nb->board().keys[14].lock(), 0), "n14");
 }
 
-TEST_F(NumberBoardTest, FrameButtonShowsPressedWhileTheTouchLiesOnIt) {
+TEST_F(GuideTest, FrameButtonShowsPressedWhileTheTouchLiesOnIt) {
     open("scene1", {.speak = false});
     nb->moveNumBoard("up", "20");
     h.waitMs(420);
@@ -610,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, SlideTest,
 
 // --- Progress spots -------------------------------------------------------------------------
 
-TEST_F(NumberBoardTest, SpotsSitAlongTheVisibleTopLeftAndChimeForEachLitOne) {
+TEST_F(GuideTest, SpotsSitAlongTheVisibleTopLeftAndChimeForEachLitOne) {
     open("scene1", {.speak = false});
     for (int i = 0; i < 8; ++i) {
         NodePtr dark = nb->spots().dark[size_t(i)].lock();
@@ -634,7 +630,7 @@ TEST_F(NumberBoardTest, SpotsSitAlongTheVisibleTopLeftAndChimeForEachLitOne) {
     EXPECT_EQ(plays("sounds/chimes.ogg"), 5);
 }
 
-TEST_F(NumberBoardTest, RedSpotsTakeOneAttemptBack) {
+TEST_F(GuideTest, RedSpotsTakeOneAttemptBack) {
     struct Case {
         int attempt, after, lit;
     };
@@ -665,7 +661,7 @@ TEST_F(NumberBoardTest, RedSpotsTakeOneAttemptBack) {
 
 // --- Late callbacks -------------------------------------------------------------------------
 
-TEST_F(NumberBoardTest, LateCallbacksAfterTheScreenIsReleasedChangeNothing) {
+TEST_F(GuideTest, LateCallbacksAfterTheScreenIsReleasedChangeNothing) {
     open("scene1");  // the instruction is speaking
     nb->touchVarod();
     h.waitMs(1450);
@@ -695,7 +691,7 @@ TEST_F(NumberBoardTest, LateCallbacksAfterTheScreenIsReleasedChangeNothing) {
     EXPECT_FALSE(nb->guideBusy);
 }
 
-TEST_F(NumberBoardTest, BoardOutlivedByItsCallbacks) {
+TEST_F(GuideTest, BoardOutlivedByItsCallbacks) {
     open("scene1");
     nb->showRedSpots();
     nb->moveNumBoard();
@@ -707,7 +703,7 @@ TEST_F(NumberBoardTest, BoardOutlivedByItsCallbacks) {
 
 // --- Pictures -------------------------------------------------------------------------------
 
-TEST_F(NumberBoardTest, RendersTheGuideTheDialogTheBoardAndTheAward) {
+TEST_F(GuideTest, RendersTheGuideTheDialogTheBoardAndTheAward) {
     // Set NUMBOLO_SHOTS to a folder to keep the pictures and look at them.
     md().scene = 1;
     md().numberAttempts = 3;

@@ -1,3 +1,4 @@
+// A touched control pulses: repeated touches end at the control's own size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +10,6 @@
 namespace numbolo {
 namespace {
 
-NodePtr findNode(const NodePtr& root, const std::string& name) {
-    if (!root) return nullptr;
-    for (const NodePtr& child : root->children())
-        if (NodePtr n = findNode(child, name)) return n;
-    return root->name == name ? root : nullptr;
-}
-
 void openScreen(Harness& h, const std::string& name, const std::string& menu = "menu1") {
     h.waitMs(7000);  // past the splash
     h.md().whichMenu = menu;
@@ -24,10 +18,7 @@ void openScreen(Harness& h, const std::string& name, const std::string& menu = "
 }
 
 void tapNamed(Harness& h, const NodePtr& root, const std::string& name) {
-    if (NodePtr n = findNode(root, name)) {
-        const Bounds b = n->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
+    h.tapNode(findNode(root, name));
 }
 
 // Each control that pulses, reached as a child would reach it; returns it ready for touches.

@@ -1,3 +1,5 @@
+// How the game plays its sounds: file names by language, the sound switch, voices before
+// effects, fades and disposal.
 #include <gtest/gtest.h>
 
 #include <filesystem>

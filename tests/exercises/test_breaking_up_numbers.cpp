@@ -10,7 +10,7 @@
 #include "core/guide.h"
 #include "exercises/breaking_up_numbers.h"
 #include "exercises/glyph_ink.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -54,34 +54,17 @@ class FixedTotals : public BreakingUpNumbers {
     std::vector<int> totals_;
 };
 
-class BreakingUpPlay : public ::testing::Test {
+class BreakingUpPlay : public ExercisePlay<BreakingUpNumbers, 4> {
   protected:
-    // Opens the screen at a stored level and number range, as the menu would.
+    // Opens the screen, with the totals given when there are any.
     void open(int storedLevel = 1, int range = 1, std::vector<int> totals = {}) {
         if (!totals.empty())
-            h.app().scenes->registerScene("scene4", [this, totals] {
+            h.app().scenes->registerScene(sceneName(), [this, totals] {
                 return std::make_unique<FixedTotals>(h.game(), totals);
             });
-        h.openExercise(4, storedLevel, range);
-        s = dynamic_cast<BreakingUpNumbers*>(h.app().scenes->scene("scene4"));
-        ASSERT_NE(s, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ExercisePlay::open(storedLevel, range));
         parked = boardY();
     }
-    Guide& nb() { return *h.game().guide; }
-    int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }
-    int lit() {
-        int n = 0;
-        for (const NodeRef& r : nb().spots().bright)
-            if (auto node = r.lock(); node && node->isVisible) ++n;
-        return n;
-    }
-    int plays(const std::string& part) {
-        const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(), [&](const PlayRecord& p) {
-            return p.file.find(part) != std::string::npos;
-        }));
-    }
-    float boardY() { return h.md().keyboardGroup.lock()->y; }
     int visibleStars(bool right) {
         int n = 0;
         for (int i = 1; i <= BreakingUpNumbers::kLimit; ++i)
@@ -90,26 +73,13 @@ class BreakingUpPlay : public ::testing::Test {
     }
     // Waits until the lid is open and the board has risen.
     void waitOpen() {
-        for (int f = 0; f < 400 && !s->answerOpen(); ++f) h.frames(1);
-        ASSERT_TRUE(s->answerOpen());
+        ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen(); }, 400));
         h.waitMs(450);
         ASSERT_FALSE(nb().moving);
     }
-    void key(int n) {
-        s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
-    }
-    void pressKey(const NodeRef& ref) {
-        NodePtr k = ref.lock();
-        ASSERT_TRUE(k);
-        const Bounds b = k->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
-    void pressKey(int n) { pressKey(nb().board().keys[size_t(n)]); }
     int answer() { return s->asksTotal() ? s->total() : s->parts().left; }
     int wrongKey() { return answer() == 10 ? 9 : answer() + 1; }
 
-    Harness h;
-    BreakingUpNumbers* s = nullptr;
     float parked = 0;
 };
 

@@ -8,7 +8,7 @@
 
 #include "core/guide.h"
 #include "exercises/comparing_numbers.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -30,28 +30,8 @@ TEST(Comparing, RightHatAndCrateSizes) {
 }
 
 // A child playing "Comparing Numbers" from the menu's third card.
-class ComparingPlay : public ::testing::Test {
+class ComparingPlay : public ExercisePlay<ComparingNumbers, 3> {
   protected:
-    void open(int storedLevel = 1, int range = 1) {
-        h.openExercise(3, storedLevel, range);
-        s = dynamic_cast<ComparingNumbers*>(h.app().scenes->scene("scene3"));
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene3");
-    }
-    Guide& nb() { return *h.game().guide; }
-    int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }
-    int lit() {
-        int n = 0;
-        for (const NodeRef& r : nb().spots().bright)
-            if (auto node = r.lock(); node && node->isVisible) ++n;
-        return n;
-    }
-    int plays(const std::string& part) {
-        const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(), [&](const PlayRecord& p) {
-            return p.file.find(part) != std::string::npos;
-        }));
-    }
     std::string rightHat() { return ComparingNumbers::rightHat(s->leftNumber(), s->rightNumber()); }
     std::string wrongHat() { return rightHat() == "equal" ? "higher" : "equal"; }
     // Drags a hat by its middle to (x, y) and lets go.
@@ -69,8 +49,7 @@ class ComparingPlay : public ::testing::Test {
     void right() {
         const int before = h.md().numberAttempts;
         giveHat(rightHat());
-        for (int f = 0; f < 300 && h.md().numberAttempts == before && !h.md().buttyOnScreen; ++f)
-            h.frames(1);
+        waitPastAttempt(before, 300);
     }
     void wrong() {
         giveHat(wrongHat());
@@ -79,7 +58,7 @@ class ComparingPlay : public ::testing::Test {
     // Waits until the guide rests (her flight to or from the dialog is over).
     void settle() {
         h.frames(1);
-        for (int f = 0; f < 600 && nb().guideBusy; ++f) h.frames(1);
+        h.waitForFrames([&] { return !nb().guideBusy; }, 600);
     }
     bool shown(const LevelObjectPtr& o) { return o && o->view && o->view->isVisible; }
     // What the crates show: the visible crate on each side and the numbers they carry.
@@ -98,9 +77,6 @@ class ComparingPlay : public ::testing::Test {
             EXPECT_TRUE(leftBig && rightBig);
         }
     }
-
-    Harness h;
-    ComparingNumbers* s = nullptr;
 };
 
 // A whole level by the numbers, in both ranges: the numbers come from the two lists with one

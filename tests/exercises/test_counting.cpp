@@ -10,7 +10,7 @@
 
 #include "core/guide.h"
 #include "exercises/counting.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -27,54 +27,18 @@ TEST(Counting, WatchedBallByCount) {
 }
 
 // A child playing "Counting" from the menu's first card.
-class CountingPlay : public ::testing::Test {
+class CountingPlay : public ExercisePlay<Counting, 1> {
   protected:
-    // Opens "Counting" at a stored level and number range, as the menu would.
-    void open(int storedLevel = 1, int range = 1) {
-        h.openExercise(1, storedLevel, range);
-        s = dynamic_cast<Counting*>(h.app().scenes->scene("scene1"));
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene1");
-    }
-    Guide& nb() { return *h.game().guide; }
-    int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }
-    int lit() {
-        int n = 0;
-        for (const NodeRef& r : nb().spots().bright)
-            if (auto node = r.lock(); node && node->isVisible) ++n;
-        return n;
-    }
-    // Plays of a sound whose file name holds `part`.
-    int plays(const std::string& part) {
-        const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(), [&](const PlayRecord& p) {
-            return p.file.find(part) != std::string::npos;
-        }));
-    }
-    float boardY() { return h.md().keyboardGroup.lock()->y; }
     // Waits for the stop and for the board to finish its slide.
     void waitForStop() {
-        for (int f = 0; f < 400 && !s->ballsFrozen(); ++f) h.frames(1);
-        ASSERT_TRUE(s->ballsFrozen());
+        ASSERT_TRUE(h.waitForFrames([&] { return s->ballsFrozen(); }, 400));
         h.waitMs(500);
     }
-    void key(int n) {
-        s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
-    }
-    // Taps a key of the board where it stands on the screen.
-    void pressKey(const NodeRef& ref) {
-        NodePtr k = ref.lock();
-        ASSERT_TRUE(k);
-        const Bounds b = k->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
-    void pressKey(int n) { pressKey(nb().board().keys[size_t(n)]); }
     void right() {
         waitForStop();
         const int before = h.md().numberAttempts;
         key(s->ballCount());
-        for (int f = 0; f < 300 && h.md().numberAttempts == before && !h.md().buttyOnScreen; ++f)
-            h.frames(1);
+        waitPastAttempt(before, 300);
     }
     void wrong() {
         waitForStop();
@@ -85,14 +49,7 @@ class CountingPlay : public ::testing::Test {
         NodePtr b = s->ball(i)->view;
         h.tap(b->x, b->y);
     }
-    std::string sequenceOf(int i) {
-        NodePtr b = s->ball(i)->view;
-        if (!b->sprite || b->sprite->sequence < 0) return "";
-        return b->sprite->sequences[size_t(b->sprite->sequence)].name;
-    }
-
-    Harness h;
-    Counting* s = nullptr;
+    std::string sequenceOf(int i) { return ExercisePlay::sequenceOf(s->ball(i)->view); }
 };
 
 TEST_F(CountingPlay, StopsWhenTheWatchedBallPassesTheMiddle) {
@@ -290,7 +247,7 @@ TEST_P(CountingByLevel, TicksABall) {
     open(stored);
     waitForStop();
     // Effects keep quiet while the guide speaks her instruction.
-    for (int f = 0; f < 1200 && h.app().audio->isPlaying(kVoiceChannel); ++f) h.frames(1);
+    h.waitForFrames([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 1200);
     const int plops = plays("plop");
     tapBall(1);
     tapBall(1);
@@ -354,7 +311,7 @@ TEST_P(CountingBoard, RisesByRangeAndTheStrapToggles) {
     const float lift = range == 1 ? 115.5f : 231;
     for (int v : s->taskList()) EXPECT_LE(v, range == 1 ? 10 : 20);
 
-    for (int f = 0; f < 400 && !s->ballsFrozen(); ++f) h.frames(1);
+    h.waitForFrames([&] { return s->ballsFrozen(); }, 400);
     ASSERT_TRUE(s->ballsFrozen());
     ASSERT_TRUE(nb().moving);
     key(s->ballCount());  // while the board slides: nothing
@@ -387,28 +344,12 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CountingBoard, ::testing::Values(1, 2));
 // child pressing the board's keys and touching the guide to close each award.
 TEST(CountingGame, ThreeLevelsFromTheTitle) {
     Harness h;
-    auto tapNode = [&h](const std::string& name) {
-        std::function<const nlohmann::json*(const nlohmann::json&)> find =
-            [&](const nlohmann::json& node) -> const nlohmann::json* {
-            if (!node.value("visible", false)) return nullptr;
-            const auto& children = node["children"];
-            for (auto it = children.rbegin(); it != children.rend(); ++it)
-                if (auto* hit = find(*it)) return hit;
-            return node.value("name", "") == name ? &node : nullptr;
-        };
-        const nlohmann::json state = h.state();
-        const nlohmann::json* node = find(state["nodes"]);
-        if (!node) return false;
-        const auto& b = (*node)["bounds"];
-        h.tap(b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2);
-        return true;
-    };
     h.waitMs(10600);
-    ASSERT_TRUE(tapNode("calculation_de"));
+    ASSERT_TRUE(h.tapNamed("calculation_de"));
     h.waitMs(2600);
-    ASSERT_TRUE(tapNode("card1"));
+    ASSERT_TRUE(h.tapNamed("card1"));
     h.waitMs(2000);
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene1");
+    ASSERT_EQ(h.current(), "scene1");
     auto* s = dynamic_cast<Counting*>(h.app().scenes->scene("scene1"));
     ASSERT_NE(s, nullptr);
     Guide& nb = *h.game().guide;
@@ -416,11 +357,10 @@ TEST(CountingGame, ThreeLevelsFromTheTitle) {
     for (int lvl = 1; lvl <= 3; ++lvl) {
         SCOPED_TRACE(testing::Message() << "level " << lvl);
         for (int a = 1; a <= 8; ++a) {
-            for (int f = 0; f < 400 && !s->ballsFrozen(); ++f) h.frames(1);
+            h.waitForFrames([&] { return s->ballsFrozen(); }, 400);
             ASSERT_TRUE(s->ballsFrozen()) << "attempt " << a;
             h.waitMs(500);
-            const Bounds b = nb.board().keys[size_t(s->ballCount())].lock()->contentBounds();
-            h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+            h.tapNode(nb.board().keys[size_t(s->ballCount())].lock());
             for (int f = 0; f < 200 && h.md().numberAttempts == a && !h.md().buttyOnScreen; ++f)
                 h.frames(1);
         }

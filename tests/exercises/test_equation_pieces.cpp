@@ -14,7 +14,7 @@
 #include "exercises/glyph_ink.h"
 #include "exercises/number_line_exercise.h"
 #include "exercises/swapping_numbers.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -78,31 +78,17 @@ void expectEven(const std::vector<Bounds>& ink, float gap, const Bounds& panel) 
     EXPECT_LE(ink.back().xMax, panel.xMax);
 }
 
-template <class S>
-S* screen(Harness& h, int number) {
-    return dynamic_cast<S*>(h.app().scenes->scene("scene" + std::to_string(number)));
-}
-
-void waitFor(Harness& h, const std::function<bool()>& done, int frames = 900) {
-    for (int f = 0; f < frames && !done(); ++f) h.frames(1);
-}
-
-void key(Exercise& e, int n) {
-    e.onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
-}
-
 // Breaking up Numbers through all eight attempts at levels 1 and 2: one- and two-digit parts
 // and totals stand evenly apart on the lid's pale panel.
 TEST(EquationInk, BreakingUpThroughItsTasks) {
     for (int level : {1, 2}) {
         Harness h;
-        h.openExercise(4, level, 2);
-        auto* s = screen<BreakingUpNumbers>(h, 4);
+        auto* s = h.openExercise<BreakingUpNumbers>(4, level, 2);
         ASSERT_NE(s, nullptr);
         bool twoDigits = false;
         for (int attempt = 1; attempt <= 8; ++attempt) {
             SCOPED_TRACE(testing::Message() << "level " << level << " attempt " << attempt);
-            waitFor(h, [&] { return s->answerOpen() && h.md().numberAttempts == attempt; });
+            h.waitForFrames([&] { return s->answerOpen() && h.md().numberAttempts == attempt; });
             NodePtr panel;
             for (const NodePtr& c : s->lid()->children())
                 if (c->name == "rec_result") panel = c;
@@ -125,7 +111,7 @@ TEST(EquationInk, BreakingUpThroughItsTasks) {
                 ASSERT_TRUE(h.keepShot("breaking_up_ten_level" + std::to_string(level) + ".png"));
             }
             twoDigits = twoDigits || s->total() == 10 || s->parts().right == 10;
-            key(*s, level == 1 ? s->total() : s->parts().left);
+            typeKey(*s, level == 1 ? s->total() : s->parts().left);
         }
         EXPECT_TRUE(twoDigits);
     }
@@ -136,10 +122,9 @@ TEST(EquationInk, BreakingUpThroughItsTasks) {
 // both times.
 TEST(EquationInk, NumberLineBeforeAndAfterTheHop) {
     Harness h;
-    h.openExercise(5, 2, 1);
-    auto* s = screen<NumberLineExercise>(h, 5);
+    auto* s = h.openExercise<NumberLineExercise>(5, 2, 1);
     ASSERT_NE(s, nullptr);
-    waitFor(h, [&] { return s->answerOpen() && h.md().inputAllowed; });
+    h.waitForFrames([&] { return s->answerOpen() && h.md().inputAllowed; });
     h.waitMs(1100);  // the panel has grown
     std::vector<NodePtr> texts;
     for (int i = 0; i < 5; ++i) texts.push_back(s->rowText(i));
@@ -161,7 +146,7 @@ TEST(EquationInk, NumberLineBeforeAndAfterTheHop) {
     ASSERT_TRUE(start);
     const Bounds p = start->contentBounds();
     h.tap((p.xMin + p.xMax) / 2, (p.yMin + p.yMax) / 2);
-    waitFor(h, [&] { return s->answerOpen() && h.md().inputAllowed; });
+    h.waitForFrames([&] { return s->answerOpen() && h.md().inputAllowed; });
     h.waitMs(NumberLineExercise::kRecentreMs + 50);
     ink = shownInk(texts, s->answerBox());
     EXPECT_EQ(ink.size(), 5u);
@@ -176,14 +161,13 @@ TEST(EquationInk, SwappingNumbersPanel) {
         HarnessOptions o;
         o.seed = seed;
         Harness h(o);
-        h.openExercise(6, 1, 2);
-        auto* s = screen<SwappingNumbers>(h, 6);
+        auto* s = h.openExercise<SwappingNumbers>(6, 1, 2);
         ASSERT_NE(s, nullptr);
         SCOPED_TRACE(testing::Message() << s->addends().a << " + " << s->addends().b);
         h.waitMs(300);
         const Bounds pb = s->podium(s->rightPodium())->contentBounds();
         h.tap((pb.xMin + pb.xMax) / 2, (pb.yMin + pb.yMax) / 2);
-        waitFor(h, [&] { return s->answerOpen() && !h.game().guide->moving; });
+        h.waitForFrames([&] { return s->answerOpen() && !h.game().guide->moving; });
         h.waitMs(700);  // the panel has dropped
         NodePtr face;
         for (const NodePtr& c : s->panel()->children())

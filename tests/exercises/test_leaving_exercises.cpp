@@ -18,7 +18,7 @@
 #include "exercises/inverse_operations.h"
 #include "exercises/number_line_exercise.h"
 #include "exercises/swapping_numbers.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -26,18 +26,6 @@ namespace {
 int indexIn(const Node& parent, const NodePtr& child) {
     const auto& c = parent.children();
     return int(std::find(c.begin(), c.end(), child) - c.begin());
-}
-
-void waitFor(Harness& h, const std::function<bool()>& done, int frames = 900) {
-    for (int f = 0; f < frames && !done(); ++f) h.frames(1);
-}
-
-void key(Exercise& e, int n) {
-    e.onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
-}
-
-Exercise* exercise(Harness& h, int number) {
-    return dynamic_cast<Exercise*>(h.app().scenes->scene("scene" + std::to_string(number)));
 }
 
 // With the dialog open, a board that its screen put after the guide is drawn above the dim
@@ -50,10 +38,9 @@ TEST(ExerciseScreens, RaisedBoardUnderTheOpenDialog) {
     for (const Row row : {Row{8, true}, Row{4, true}, Row{7, false}, Row{1, false}}) {
         SCOPED_TRACE(testing::Message() << "scene" << row.exercise);
         Harness h;
-        h.openExercise(row.exercise, 1, 2);
-        Exercise* e = exercise(h, row.exercise);
+        Exercise* e = h.openExercise<Exercise>(row.exercise, 1, 2);
         ASSERT_NE(e, nullptr);
-        waitFor(h, [&] { return e->answerOpen() && !h.game().guide->moving; });
+        h.waitForFrames([&] { return e->answerOpen() && !h.game().guide->moving; });
         Guide& nb = *h.game().guide;
         for (int open = 0; open < 2; ++open) {  // a second opening keeps the order too
             nb.touchVarod();
@@ -70,7 +57,7 @@ TEST(ExerciseScreens, RaisedBoardUnderTheOpenDialog) {
                 ASSERT_TRUE(h.keepShot("bridging_dialog.png"));
             }
             nb.touchVarod();
-            waitFor(h, [&] { return !h.md().buttyOnScreen && !nb.guideBusy; });
+            h.waitForFrames([&] { return !h.md().buttyOnScreen && !nb.guideBusy; });
         }
     }
 }
@@ -92,15 +79,14 @@ class LineLabels : public ::testing::Test {
 };
 
 TEST_F(LineLabels, InverseOperationsToTwenty) {
-    h.openExercise(7, 3, 2);
-    auto* s = dynamic_cast<InverseOperations*>(exercise(h, 7));
+    auto* s = h.openExercise<InverseOperations>(7, 3, 2);
     ASSERT_NE(s, nullptr);
     auto key = [&](int n) {
         s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
     };
     auto ready = [&] {
-        waitFor(h,
-                [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
+        h.waitForFrames(
+            [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
         h.waitMs(1100);  // the line has slid
     };
     for (int attempt = 1; attempt <= 4; ++attempt) {
@@ -117,18 +103,16 @@ TEST_F(LineLabels, InverseOperationsToTwenty) {
         expectClear(s->line(), k.r);
         key(k.r);
         key(k.a);
-        waitFor(
-            h, [&] { return h.md().numberAttempts != attempt; }, 600);
+        h.waitForFrames([&] { return h.md().numberAttempts != attempt; }, 600);
     }
 }
 
 TEST_F(LineLabels, BridgingStepThree) {
-    h.openExercise(8, 3, 2);
-    auto* s = dynamic_cast<BridgingThroughTen*>(exercise(h, 8));
+    auto* s = h.openExercise<BridgingThroughTen>(8, 3, 2);
     ASSERT_NE(s, nullptr);
     for (int step = 1; step <= 3; ++step) {
-        waitFor(h,
-                [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
+        h.waitForFrames(
+            [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
         h.waitMs(100);  // the opening slide ends as the frog lands
         ASSERT_EQ(s->step(), step);
         const BridgingThroughTen::Task k = s->task();
@@ -182,8 +166,7 @@ TEST(LineFollows, InverseOperationsEighteenMinusEighteen) {
         HarnessOptions o;
         o.seed = 124, o.width = w, o.height = hgt;
         Harness h(o);
-        h.openExercise(7, 2, 2);
-        auto* s = dynamic_cast<InverseOperations*>(exercise(h, 7));
+        auto* s = h.openExercise<InverseOperations>(7, 2, 2);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->task().a, 18);
         ASSERT_EQ(s->task().b, 18);
@@ -197,14 +180,14 @@ TEST(LineFollows, InverseOperationsEighteenMinusEighteen) {
         f.expectShowing(18, 0, fit);
         const std::string size = std::to_string(w);
         ASSERT_TRUE(h.keepShot("inverse_18_18_step1_" + size + ".png"));
-        key(*s, 0);
+        typeKey(*s, 0);
         f.until([&] { return s->step() == 2 && open(); });
         f.expectShowing(0, 18, fit);
-        key(*s, 0);
+        typeKey(*s, 0);
         f.until([&] { return s->step() == 3 && open(); });
         f.expectShowing(0, 18, fit);
         ASSERT_TRUE(h.keepShot("inverse_18_18_step3_" + size + ".png"));
-        key(*s, 18);
+        typeKey(*s, 18);
         f.until([&] {
             return h.md().numberAttempts == 1 && !s->answerOpen() && s->step() == 3 &&
                    s->line().onScreen(18);
@@ -221,8 +204,7 @@ TEST(LineFollows, BridgingElevenMinusSix) {
     HarnessOptions o;
     o.seed = 53;
     Harness h(o);
-    h.openExercise(8, 2, 2);
-    auto* s = dynamic_cast<BridgingThroughTen*>(exercise(h, 8));
+    auto* s = h.openExercise<BridgingThroughTen>(8, 2, 2);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->task().a, 11);
     ASSERT_EQ(s->task().b, 6);
@@ -234,11 +216,11 @@ TEST(LineFollows, BridgingElevenMinusSix) {
     f.until([&] { return open(1); });
     f.framesOff = 0;
     EXPECT_TRUE(s->line().onScreen(11) && s->line().onScreen(10));
-    key(*s, 1);
+    typeKey(*s, 1);
     f.until([&] { return open(2); });
     EXPECT_TRUE(s->line().onScreen(10) && s->line().onScreen(5));
     ASSERT_TRUE(h.keepShot("bridging_11_6_step2.png"));
-    key(*s, 5);
+    typeKey(*s, 5);
     f.until([&] { return open(3); });
     EXPECT_TRUE(s->line().onScreen(5));
     EXPECT_EQ(f.framesOff, 0);
@@ -288,10 +270,9 @@ void expectApart(const std::vector<NodePtr>& pieces, const Bounds& panel) {
 TEST(EquationLayout, BreakingUpAndNumberLineOnScreen) {
     for (int level : {1, 2}) {
         Harness h;
-        h.openExercise(4, level, 1);
-        auto* s = dynamic_cast<BreakingUpNumbers*>(exercise(h, 4));
+        auto* s = h.openExercise<BreakingUpNumbers>(4, level, 1);
         ASSERT_NE(s, nullptr);
-        waitFor(h, [&] { return s->answerOpen(); });
+        h.waitForFrames([&] { return s->answerOpen(); });
         NodePtr panel;
         for (const NodePtr& c : s->lid()->children())
             if (c->name == "rec_result") panel = c;
@@ -313,8 +294,7 @@ TEST(ExerciseScreens, LongLineIsOneTube) {
     h.openExercise(7, 1, 2);
     h.waitMs(3000);
     NodePtr left;
-    for (const NodePtr& c :
-         dynamic_cast<InverseOperations*>(exercise(h, 7))->line().lineGroup()->children())
+    for (const NodePtr& c : h.screen<InverseOperations>(7)->line().lineGroup()->children())
         if (c->name == "num_line1") left = c;
     ASSERT_TRUE(left);
     const Bounds b = left->contentBounds();
@@ -352,18 +332,15 @@ Running running(Harness& h) {
 // Leaves through the back key and the back bubble, and waits in the menu until it rests.
 void leave(Harness& h) {
     Guide& nb = *h.game().guide;
-    waitFor(
-        h, [&] { return !nb.guideBusy; }, 300);
+    h.waitForFrames([&] { return !nb.guideBusy; }, 300);
     nb.touchVarod();
-    waitFor(h, [&] {
+    h.waitForFrames([&] {
         NodePtr b = nb.guide().backBubble.lock();
         return b && b->isVisible && !nb.guideBusy;
     });
     NodePtr back = nb.guide().backBubble.lock();
-    ASSERT_TRUE(back);
-    const Bounds b = back->contentBounds();
-    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    waitFor(h, [&] { return h.app().scenes->sceneNameOf(SceneSlot::Current) == "sceneMenu"; });
+    ASSERT_TRUE(h.tapNode(back));
+    h.waitForFrames([&] { return h.current() == "sceneMenu"; });
     h.waitMs(6000);
 }
 
@@ -388,8 +365,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             if (!keys && moment >= kRedFlash) continue;
             SCOPED_TRACE(testing::Message() << "scene" << number << " moment " << moment);
             Harness h;
-            h.openExercise(number, 1, 2);
-            Exercise* e = exercise(h, number);
+            Exercise* e = h.openExercise<Exercise>(number, 1, 2);
             ASSERT_NE(e, nullptr);
             if (number == 6 && moment != kOpening) {
                 auto* s6 = dynamic_cast<SwappingNumbers*>(e);
@@ -402,7 +378,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             if (moment == kOpening) {
                 h.waitMs(300);
             } else {
-                waitFor(h, [&] { return e->answerOpen() && !h.game().guide->moving; });
+                h.waitForFrames([&] { return e->answerOpen() && !h.game().guide->moving; });
                 if (moment == kRedFlash) {
                     // 20 is never the answer of the first step of these tasks
                     e->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = "20"});
@@ -412,7 +388,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             const size_t played = h.app().audio->playLog().size();
             const NodeRef oldBoard = h.md().keyboardGroup;
             leave(h);
-            EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneMenu");
+            EXPECT_EQ(h.current(), "sceneMenu");
             EXPECT_EQ(running(h), menu);
             for (int c = 0; c < 8; ++c)
                 if (c != kVoiceChannel) {
@@ -427,10 +403,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             // Back again: a fresh first attempt on a quiet board.
             h.md().scene = number;
             h.app().scenes->switchScene("scene" + std::to_string(number));
-            waitFor(h, [&] {
-                return h.app().scenes->sceneNameOf(SceneSlot::Current) ==
-                       "scene" + std::to_string(number);
-            });
+            h.waitForFrames([&] { return h.current() == "scene" + std::to_string(number); });
             h.frames(2);
             EXPECT_EQ(h.md().numberAttempts, 1);
             EXPECT_FALSE(h.md().buttyOnScreen);

@@ -14,7 +14,7 @@
 #include "exercises/glyph_ink.h"
 #include "exercises/inverse_operations.h"
 #include "exercises/number_line_exercise.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -64,57 +64,27 @@ TEST(NumberLineTask, OperationByLevelAndRedraws) {
 }
 
 // A child playing "Number Line" from the menu's fifth card.
-class NumberLinePlay : public ::testing::Test {
+class NumberLinePlay : public ExercisePlay<NumberLineExercise, 5> {
   protected:
-    void open(int storedLevel = 1, int range = 1) {
-        h.openExercise(5, storedLevel, range);
-        s = dynamic_cast<NumberLineExercise*>(h.app().scenes->scene("scene5"));
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene5");
-    }
-    Guide& nb() { return *h.game().guide; }
-    int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }
-    int lit() {
-        int n = 0;
-        for (const NodeRef& r : nb().spots().bright)
-            if (auto node = r.lock(); node && node->isVisible) ++n;
-        return n;
-    }
-    int plays(const std::string& part) {
-        const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(), [&](const PlayRecord& p) {
-            return p.file.find(part) != std::string::npos;
-        }));
-    }
-    void tapPoint(int n) {
-        NodePtr p = s->line().point(n);
-        ASSERT_TRUE(p);
-        const Bounds b = p->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
+    void tapPoint(int n) { ASSERT_TRUE(h.tapNode(s->line().point(n))); }
     // Taps the start point and waits until the frog has landed.
     void hop() {
         tapPoint(s->task().a);
-        for (int f = 0; f < 200 && !s->answerOpen(); ++f) h.frames(1);
-        ASSERT_TRUE(s->answerOpen());
+        ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen(); }, 200));
         ASSERT_FALSE(s->line().atHome());
     }
     // Taps the result and waits for the next attempt or the award.
     void finish() {
         const int before = h.md().numberAttempts;
         tapPoint(s->task().r);
-        for (int f = 0; f < 400 && h.md().numberAttempts == before && !h.md().buttyOnScreen; ++f)
-            h.frames(1);
+        waitPastAttempt(before, 400);
         h.frames(2);
     }
     int wrongOf(int n) { return n == 10 ? 9 : n + 1; }
     // Effects keep quiet while the guide speaks: waits until she is done.
     void quiet() {
-        for (int f = 0; f < 1200 && h.app().audio->isPlaying(kVoiceChannel); ++f) h.frames(1);
+        h.waitForFrames([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 1200);
     }
-
-    Harness h;
-    NumberLineExercise* s = nullptr;
 };
 
 TEST_F(NumberLinePlay, LayoutOfTheLine) {
@@ -311,29 +281,11 @@ TEST_F(NumberLinePlay, Pictures) {
 }
 
 // "Inverse Operations" played with the number board.
-class InversePlay : public ::testing::Test {
+class InversePlay : public ExercisePlay<InverseOperations, 7> {
   protected:
-    void open(int storedLevel, int range) {
-        h.openExercise(7, storedLevel, range);
-        s = dynamic_cast<InverseOperations*>(h.app().scenes->scene("scene7"));
-        ASSERT_NE(s, nullptr);
-    }
-    void key(int n) {
-        s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
-    }
     // Waits until the exercise takes a key again (or gives up after 5 s).
-    void waitForInput() {
-        for (int f = 0;
-             f < 300 && !(h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving); ++f)
-            h.frames(1);
-    }
+    void waitForInput() { ExercisePlay::waitForInput(300); }
     float lineX() { return s->line().lineGroup()->x; }
-    int lit() {
-        int n = 0;
-        for (const NodeRef& r : h.game().guide->spots().bright)
-            if (auto node = r.lock(); node && node->isVisible) ++n;
-        return n;
-    }
     // After the slide the rabbit's point n shows, and the task's other number with it when
     // the two fit on the screen together.
     void expectShows(int n, int other) {
@@ -343,9 +295,6 @@ class InversePlay : public ::testing::Test {
             EXPECT_TRUE(s->line().onScreen(other)) << "with " << other;
         }
     }
-
-    Harness h;
-    InverseOperations* s = nullptr;
 };
 
 TEST(InverseTask, RangeAndOperation) {
@@ -472,21 +421,12 @@ TEST(BridgingTask, EveryTaskCrossesTen) {
 
 // "Bridging through 10" by a scripted player: the three keys, the slide after the jump to 10,
 // the traces that slide with the line, a wrong key, the award once.
-TEST(BridgingPlay, ScriptedPlayerThroughLevelThree) {
-    Harness h;
-    h.openExercise(8, 3, 2);
-    auto* s = dynamic_cast<BridgingThroughTen*>(h.app().scenes->scene("scene8"));
-    ASSERT_NE(s, nullptr);
+using BridgingPlay = ExercisePlay<BridgingThroughTen, 8>;
+TEST_F(BridgingPlay, ScriptedPlayerThroughLevelThree) {
+    open(3, 2);
     for (int v : s->taskList()) EXPECT_LE(v, 8);
     EXPECT_EQ(s->storedLevel(), 3);
-    auto key = [&](int n) {
-        s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
-    };
-    auto waitForInput = [&] {
-        for (int f = 0;
-             f < 400 && !(h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving); ++f)
-            h.frames(1);
-    };
+    auto waitForInput = [&] { ExercisePlay::waitForInput(400); };
     bool wrongDone = false;
     int rounds = 0;
     for (; rounds < 12 && !h.md().buttyOnScreen; ++rounds) {
@@ -522,8 +462,7 @@ TEST(BridgingPlay, ScriptedPlayerThroughLevelThree) {
         EXPECT_EQ(s->line().jumpLabel()->text.text, k.op() + std::to_string(k.second));
         const int before = h.md().numberAttempts;  // one less after the wrong key
         key(k.target);
-        for (int f = 0; f < 300 && h.md().numberAttempts == before && !h.md().buttyOnScreen; ++f)
-            h.frames(1);
+        waitPastAttempt(before, 300);
         h.frames(2);
     }
     EXPECT_TRUE(wrongDone);

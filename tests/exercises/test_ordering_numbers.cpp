@@ -10,7 +10,7 @@
 
 #include "core/guide.h"
 #include "exercises/ordering_numbers.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -39,46 +39,20 @@ TEST(OrderingNumbers, RollPlanBringsEveryNumberToItsSlot) {
     for (const Row& r : rows) EXPECT_EQ(OrderingNumbers::rollPlan(r.onSlots, r.order), r.rolls);
 }
 
-class OrderingPlay : public ::testing::Test {
+class OrderingPlay : public ExercisePlay<OrderingNumbers, 2> {
   protected:
-    void open(int storedLevel = 1, int range = 1) {
-        h.openExercise(2, storedLevel, range);
-        s = dynamic_cast<OrderingNumbers*>(h.app().scenes->scene("scene2"));
-        ASSERT_NE(s, nullptr);
-    }
     // Begins the next attempt at once with these numbers on slots 1..4.
     void restartWith(Numbers numbers) {
         s->setNextNumbers(numbers);
         h.app().scenes->restartScene();
         h.frames(2);
     }
-    Guide& nb() { return *h.game().guide; }
-    int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }
-    int lit() {
-        int n = 0;
-        for (const NodeRef& r : nb().spots().bright)
-            if (auto node = r.lock(); node && node->isVisible) ++n;
-        return n;
-    }
-    int sealions() {
-        const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(), [](const PlayRecord& p) {
-            return p.file.find("sealion") != std::string::npos;
-        }));
-    }
-    std::string sequenceOf(int i) {
-        NodePtr b = s->ball(i)->view;
-        if (!b->sprite || b->sprite->sequence < 0) return "";
-        return b->sprite->sequences[size_t(b->sprite->sequence)].name;
-    }
+    int sealions() { return plays("sealion"); }
+    std::string sequenceOf(int i) { return ExercisePlay::sequenceOf(s->ball(i)->view); }
     void waitLanded() {
-        for (int f = 0; f < 120 && !s->hasLanded(4); ++f) h.frames(1);
-        ASSERT_TRUE(s->hasLanded(4));
+        ASSERT_TRUE(h.waitForFrames([&] { return s->hasLanded(4); }, 120));
     }
-    void tapBall(int i) {
-        const Bounds b = s->ball(i)->view->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
+    void tapBall(int i) { h.tapNode(s->ball(i)->view); }
     int ballWith(int number) {
         for (int i = 1; i <= OrderingNumbers::kBalls; ++i)
             if (s->numberOf(i) == number) return i;
@@ -102,9 +76,6 @@ class OrderingPlay : public ::testing::Test {
         static const float xs[] = {84, 446, 754, 1116}, ys[] = {338, 224, 122, 330};
         return std::abs(n->x - xs[slot - 1]) < near && std::abs(n->y - ys[slot - 1]) < near;
     }
-
-    Harness h;
-    OrderingNumbers* s = nullptr;
 };
 
 TEST_F(OrderingPlay, DropMarksTheFirstBallAndLandingOpensTheBalls) {
@@ -165,7 +136,7 @@ TEST_F(OrderingPlay, WrongTouchThenRollsIntoOrder) {
     }
     h.frames(50);
     h.keepShot("scene2_roll.png");
-    for (int f = 0; f < 110 && s->rollsEnded() < 6; ++f) h.frames(1);
+    h.waitForFrames([&] { return s->rollsEnded() >= 6; }, 110);
     EXPECT_EQ(s->rollsEnded(), 6);
     const int slotOf[] = {1, 4, 2, 3};  // ball i ends on this slot
     for (int i = 1; i <= 4; ++i) {

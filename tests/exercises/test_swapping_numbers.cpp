@@ -11,7 +11,7 @@
 
 #include "core/guide.h"
 #include "exercises/swapping_numbers.h"
-#include "harness/harness.h"
+#include "harness/exercise_play.h"
 
 namespace numbolo {
 namespace {
@@ -92,49 +92,23 @@ class FixedSums : public SwappingNumbers {
 // The curve ends of the lion's four jumps.
 const Point kJumpEnd[4] = {{709, 363}, {1000, 359}, {690, 511}, {995, 519}};
 
-class SwappingPlay : public ::testing::Test {
+class SwappingPlay : public ExercisePlay<SwappingNumbers, 6> {
   protected:
+    // Opens the screen, with the sums given when there are any.
     void open(int storedLevel, int range, std::vector<int> sums = {}) {
         if (!sums.empty())
             h.app().scenes->registerScene(
-                "scene6", [this, sums] { return std::make_unique<FixedSums>(h.game(), sums); });
-        h.openExercise(6, storedLevel, range);
-        s = dynamic_cast<SwappingNumbers*>(h.app().scenes->scene("scene6"));
-        ASSERT_NE(s, nullptr);
+                sceneName(), [this, sums] { return std::make_unique<FixedSums>(h.game(), sums); });
+        ASSERT_NO_FATAL_FAILURE(ExercisePlay::open(storedLevel, range));
         parked = boardY();
     }
-    Guide& nb() { return *h.game().guide; }
-    int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }
-    int lit() {
-        int n = 0;
-        for (const NodeRef& r : nb().spots().bright)
-            if (auto node = r.lock(); node && node->isVisible) ++n;
-        return n;
-    }
-    int plays(const std::string& part) {
-        const auto& log = h.app().audio->playLog();
-        return int(std::count_if(log.begin(), log.end(), [&](const PlayRecord& p) {
-            return p.file.find(part) != std::string::npos;
-        }));
-    }
     int errors() { return plays("error"); }
-    float boardY() { return h.md().keyboardGroup.lock()->y; }
     bool boardShown() { return h.md().keyboardGroup.lock()->isVisible; }
-    void tapNode(const NodePtr& n) {
-        ASSERT_TRUE(n);
-        const Bounds b = n->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
-    void tapPodium(int k) { tapNode(s->podium(k)); }
+    void tapPodium(int k) { ASSERT_TRUE(h.tapNode(s->podium(k))); }
     int wrongPodium() { return s->rightPodium() == 1 ? 2 : 1; }
-    void key(int n) {
-        s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
-    }
-    void pressKey(int n) { tapNode(nb().board().keys[size_t(n)].lock()); }
     // Waits for the lion to land and the board to settle.
     void waitLanded() {
-        for (int f = 0; f < 200 && !s->answerOpen(); ++f) h.frames(1);
-        ASSERT_TRUE(s->answerOpen());
+        ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen(); }, 200));
         h.waitMs(650);
         ASSERT_FALSE(nb().moving);
     }
@@ -177,8 +151,6 @@ class SwappingPlay : public ::testing::Test {
         EXPECT_EQ(sums.size(), 3u);  // three different sums
     }
 
-    Harness h;
-    SwappingNumbers* s = nullptr;
     float parked = 0;
 };
 
@@ -309,7 +281,7 @@ TEST_F(SwappingPlay, RangeTwoWithTheGuideOpen) {
     ASSERT_FALSE(h.md().buttyOnScreen);
     tapPodium(s->rightPodium());
     EXPECT_EQ(s->stage(), 2);
-    for (int f = 0; f < 200 && !s->answerOpen(); ++f) h.frames(1);
+    h.waitForFrames([&] { return s->answerOpen(); }, 200);
     h.waitMs(450);
     EXPECT_FLOAT_EQ(boardY(), parked - 231.f);
     s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = "strap_down"});

@@ -1,3 +1,4 @@
+// The splash screen's timeline and what the back key does on each screen.
 #include <gtest/gtest.h>
 
 #include "frontend/back_key.h"
@@ -39,17 +40,13 @@ struct SplashRun {
         shownAt = h.app().now();
     }
     void until(double msAfterShow) { h.waitMs(shownAt + msAfterShow - h.app().now()); }
-    bool songPlayed() {
-        for (auto& p : h.app().audio->playLog())
-            if (p.file.find("titlesong") != std::string::npos && p.channel == 1) return true;
-        return false;
-    }
+    bool songPlayed() { return h.plays("titlesong", 1) > 0; }
 };
 
 TEST(Splash, TimelinePreparesAtSevenHundredAndDissolvesAtFiveSeconds) {
     SplashRun run;
     run.h.md().dataPlayer->soundOn = false;  // the song plays anyway
-    ASSERT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneSplash");
+    ASSERT_EQ(run.h.current(), "sceneSplash");
     EXPECT_TRUE(run.h.md().activeScene);
 
     run.until(680);
@@ -65,11 +62,11 @@ TEST(Splash, TimelinePreparesAtSevenHundredAndDissolvesAtFiveSeconds) {
     EXPECT_EQ(run.scene1.creates, 0);
 
     run.until(4980);
-    EXPECT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneSplash");
+    EXPECT_EQ(run.h.current(), "sceneSplash");
     run.until(5040);
     EXPECT_TRUE(run.h.app().scenes->inTransition()) << "a 1000 ms dissolve is under way";
     run.until(6100);
-    EXPECT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneTitle");
+    EXPECT_EQ(run.h.current(), "sceneTitle");
     EXPECT_EQ(run.title.creates, 1) << "the prepared view is shown, not built again";
     EXPECT_EQ(run.title.shows, 1);
     EXPECT_TRUE(run.songPlayed());
@@ -159,19 +156,6 @@ TEST(BackKey, ActsByScreenGateAndPhase) {
     }
 }
 
-// The centre of a named node on screen.
-Point centreOf(const NodePtr& root, const std::string& name) {
-    for (auto& c : root->children()) {
-        if (c->name == name) {
-            Bounds b = c->contentBounds();
-            return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
-        }
-        Point p = centreOf(c, name);
-        if (p.x != 0 || p.y != 0) return p;
-    }
-    return {0, 0};
-}
-
 TEST(BackKey, QuitQuestionQuitsOnYesOnly) {
     struct Case {
         const char* how;
@@ -190,10 +174,9 @@ TEST(BackKey, QuitQuestionQuitsOnYesOnly) {
         if (std::string(c.how) == "back") {
             s.h.back();
         } else {
-            const Point p =
-                centreOf(s.h.app().stage,
-                         std::string(c.how) == "yes" ? "messageBoxButton2" : "messageBoxButton1");
-            s.h.tap(p.x, p.y);
+            const char* button =
+                std::string(c.how) == "yes" ? "messageBoxButton2" : "messageBoxButton1";
+            ASSERT_TRUE(s.h.tapNode(findNode(s.h.app().stage, button)));
         }
         EXPECT_FALSE(messageBoxOpen(s.h.app()));
         EXPECT_EQ(s.h.app().services.quitRequested(), c.quits);

@@ -1,3 +1,5 @@
+// The title screen: the first start, its controls and the range flower, and the profile panel
+// with the players' photos.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -17,14 +19,6 @@ namespace numbolo {
 namespace {
 
 namespace fs = std::filesystem;
-
-NodePtr findNode(const NodePtr& node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->name == name) return node;
-    for (const NodePtr& c : node->children())
-        if (NodePtr found = findNode(c, name)) return found;
-    return nullptr;
-}
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -90,14 +84,9 @@ struct TitleRun {
             h.waitMs(1700);  // the intro starts at once and takes 1500 ms
         }
     }
-    std::string current() { return h.app().scenes->sceneNameOf(SceneSlot::Current); }
+    std::string current() { return h.current(); }
     NodePtr node(const std::string& name) { return findNode(h.app().stage, name); }
-    void tapNode(const std::string& name) {
-        NodePtr n = node(name);
-        ASSERT_TRUE(n) << name;
-        const Bounds b = n->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    }
+    void tapNode(const std::string& name) { ASSERT_TRUE(h.tapNode(node(name))) << name; }
     bool visible(const std::string& name) {
         NodePtr n = node(name);
         return n && n->visibleInTree();
@@ -112,12 +101,7 @@ struct TitleRun {
         tapNode("pic");
         h.waitMs(2100);  // spin, then the slide
     }
-    int voicesOf(const std::string& stem) {
-        int count = 0;
-        for (const PlayRecord& p : h.app().audio->playLog())
-            if (p.file.find(stem) != std::string::npos && p.channel == kVoiceChannel) ++count;
-        return count;
-    }
+    int voicesOf(const std::string& stem) { return h.plays(stem, kVoiceChannel); }
 };
 
 TEST(TitleStart, FirstStartStoresLanguagesCopiesDefaultsAndGreetsAfterTheSplash) {
@@ -199,14 +183,12 @@ TEST(TitleControls, BackKeyWhileAControlLeadsAwayAsksNothing) {
             Harness h;
             h.waitMs(12000);
             NodePtr control = findNode(h.app().stage, c.control);
-            ASSERT_TRUE(control);
-            const Bounds b = control->contentBounds();
-            h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+            ASSERT_TRUE(h.tapNode(control));
             h.waitMs(after);
             h.back();
             EXPECT_FALSE(messageBoxOpen(h.app()));
             h.waitMs(2800);
-            EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), c.scene);
+            EXPECT_EQ(h.current(), c.scene);
             EXPECT_FALSE(messageBoxOpen(h.app()));
             EXPECT_FALSE(h.app().services.quitRequested());
         }
@@ -365,7 +347,7 @@ TEST(ProfilePanel, APickedPhotoShowsAtOnceInEveryViewOfItsFile) {
     run.h.app().scenes->openOverlay("scene_score", true, SceneEffect::None, 0,
                                     {{"score", 5}, {"highscore", 0}});
     run.h.waitMs(1000);
-    ASSERT_EQ(run.h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
+    ASSERT_EQ(run.h.overlay(), "scene_score");
     const NodePtr overlay = run.h.app().scenes->scene("scene_score")->view;
     NodePtr shown;
     for (const char* name : {"score_player_picture", "score_holder_picture"})

@@ -1,3 +1,5 @@
+// The butterfly game: the waves' pace and numbers, a game played by a child to its end, the top
+// edge and the gate, and the next list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,8 +60,8 @@ TEST(FlyWaves, NumbersAreDistinctWithOneRightAndNeverTheNextAnswer) {
 // A scripted child: it flies the butterfly into the bubbles and balloons.
 struct Flyer {
     Harness& h;
-    FlyVarodFly& game() { return *dynamic_cast<FlyVarodFly*>(h.app().scenes->scene("scene11")); }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
+    FlyVarodFly& game() { return *h.screen<FlyVarodFly>(11); }
+    std::string overlay() { return h.overlay(); }
 
     const FlyVarodFly::Floater* find(bool right) {
         const FlyVarodFly::Wave& w = game().currentWave();
@@ -87,15 +89,16 @@ struct Flyer {
         }
         return false;
     }
+    // Opens the game at 7 s, as a child who stays on the title a moment: the wing-beat check
+    // below counts every voice as played out in full, the splash's song too.
     void startGame() {
-        h.waitMs(7000);  // past the splash
-        h.app().scenes->switchScene("scene11");
-        h.waitMs(300);
+        h.waitMs(7000);
+        ASSERT_TRUE(h.openGame(11));
     }
     void closeGuide() {
-        for (int ms = 0; ms < 20000 && h.game().guide->guideBusy; ms += 100) h.waitMs(100);
+        h.waitFor([&] { return !h.game().guide->guideBusy; }, 20000, 100);
         h.game().guide->touchVarod();
-        for (int ms = 0; ms < 5000 && !h.md().inputAllowed; ms += 100) h.waitMs(100);
+        h.waitFor([&] { return h.md().inputAllowed; }, 5000, 100);
     }
     // Closes the overlay; the game beneath restarts at once, its butterfly back home and upright.
     void restartFromOverlay() {
@@ -134,7 +137,7 @@ TEST(FlyVarodFly, PlayedByAChildToAWrongBalloonThenAMissedBubble) {
     Flyer p{h};
     h.md().dataPlayer->soundOn = false;  // the wing beat is heard all the same
     p.startGame();
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene11");
+    ASSERT_EQ(h.current(), "scene11");
     EXPECT_NEAR(h.app().clearColor.g, 250.f / 255.f, 1e-3);
 
     // The first visit opens the guide dialog: nothing moves while she speaks.

@@ -1,3 +1,5 @@
+// Juggling Balls: when balls join, a game played to its end and restarted, and the trampoline
+// on a wide screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,40 +13,23 @@
 namespace numbolo {
 namespace {
 
-bool waitFor(Harness& h, const std::function<bool()>& done, double maxMs = 20000) {
-    for (double ms = 0; ms < maxMs && !done(); ms += 50) h.waitMs(50);
-    return done();
-}
-
-int soundsOf(Harness& h, const std::string& prefix) {
-    int n = 0;
-    const nlohmann::json state = h.state();  // the loop below must not outlive it
-    for (const auto& s : state["sounds"])
-        if (s["file"].get<std::string>().rfind(prefix, 0) == 0) ++n;
-    return n;
-}
-
 // A child at the juggling game: holds the trampoline and keeps it under the next ball to land.
 struct Juggler {
     Harness& h;
     bool holding = false;
-    JugglingBalls& game() {
-        return *dynamic_cast<JugglingBalls*>(h.app().scenes->scene("scene10"));
-    }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
+    JugglingBalls& game() { return *h.screen<JugglingBalls>(10); }
+    std::string overlay() { return h.overlay(); }
     PhysicsWorld& physics() { return *h.app().physics; }
 
     void open() {
-        h.waitMs(6100);  // past the splash
-        h.app().scenes->switchScene("scene10");
-        h.waitMs(300);
-        ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene10");
+        ASSERT_TRUE(h.openGame(10));
+        ASSERT_EQ(h.current(), "scene10");
     }
     // The first visit: the guide's dialog opens; close it as a child would.
     void closeDialog() {
-        ASSERT_TRUE(waitFor(h, [&] { return h.md().buttyOnScreen && !h.game().guide->guideBusy; }));
+        ASSERT_TRUE(h.waitFor([&] { return h.md().buttyOnScreen && !h.game().guide->guideBusy; }));
         h.game().guide->touchVarod();
-        ASSERT_TRUE(waitFor(h, [&] { return h.md().inputAllowed; }));
+        ASSERT_TRUE(h.waitFor([&] { return h.md().inputAllowed; }));
     }
     // The visible ball falling lowest, else the lowest one.
     NodePtr nextBall() {
@@ -145,9 +130,9 @@ TEST(JugglingBalls, PlayedToTheEndRestartedWithoutTheGuide) {
     EXPECT_EQ(g.ballsInPlay(), 4);
     EXPECT_EQ(g.score(), floorContacts);
     EXPECT_GT(ballContacts, 0);
-    EXPECT_GT(soundsOf(h, "sounds/collide"), 0);
+    EXPECT_GT(h.plays("sounds/collide"), 0);
     // Every bounce sounds, but for one that may come while the instruction still speaks.
-    EXPECT_NEAR(soundsOf(h, "sounds/jump"), g.score(), 1);
+    EXPECT_NEAR(h.plays("sounds/jump"), g.score(), 1);
     h.keepShot("s10_play.png");
     physics.removeCollisionListener(counter);
 
@@ -178,7 +163,7 @@ TEST(JugglingBalls, PlayedToTheEndRestartedWithoutTheGuide) {
     // trampoline glides back while its floor bar is home already.
     h.release(h.md().leftX, 712);
     h.tap(619, 600);
-    ASSERT_TRUE(waitFor(h, [&] { return g.score() == 0 && !g.ended(); }));
+    ASSERT_TRUE(h.waitFor([&] { return g.score() == 0 && !g.ended(); }));
     EXPECT_FLOAT_EQ(g.floorBar()->x, 600);
     EXPECT_LT(g.trampoline()->x, 600);
     h.waitMs(300);

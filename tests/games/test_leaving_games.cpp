@@ -1,3 +1,4 @@
+// Leaving a mini-game at any moment gives back all it held.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,32 +14,16 @@
 namespace numbolo {
 namespace {
 
-NodePtr findNode(const NodePtr& root, const std::string& name) {
-    if (!root) return nullptr;
-    for (const NodePtr& child : root->children())
-        if (NodePtr n = findNode(child, name)) return n;
-    return root->name == name ? root : nullptr;
-}
-
 struct Visit {
     Harness& h;
     std::string game;
 
     SceneManager& scenes() { return *h.app().scenes; }
-    std::string current() { return scenes().sceneNameOf(SceneSlot::Current); }
-    std::string overlay() { return scenes().sceneNameOf(SceneSlot::Overlay); }
+    std::string current() { return h.current(); }
+    std::string overlay() { return h.overlay(); }
     template <class G>
     G& as() {
         return *dynamic_cast<G*>(scenes().scene(game));
-    }
-    bool waitFor(const std::function<bool()>& done, double maxMs = 20000) {
-        for (double ms = 0; ms < maxMs && !done(); ms += 50) h.waitMs(50);
-        return done();
-    }
-    void tapNode(const NodePtr& n) {
-        if (!n) return;
-        const Bounds b = n->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     }
     // A ball (or crate) put down somewhere, at rest, so that it falls from there.
     void drop(const NodePtr& body, float x, float y) {
@@ -47,7 +32,7 @@ struct Visit {
         physics.setVelocity(physics.bodyOf(body), 0, 0);
     }
     bool gameOverShown() {
-        return waitFor([&] { return overlay() == "scene_score"; }, 60000);
+        return h.waitFor([&] { return overlay() == "scene_score"; }, 60000);
     }
 };
 
@@ -85,7 +70,7 @@ const Moment kMoments[] = {
     {"scene10", "the overlay zooms in",
      [](Visit& v) {
          v.drop(v.as<JugglingBalls>().ball(0), 150, 600);
-         v.waitFor([&] { return v.overlay() == "scene_score"; });
+         v.h.waitFor([&] { return v.overlay() == "scene_score"; });
          v.h.waitMs(300);
      },
      Leave::Now},
@@ -116,13 +101,13 @@ const Moment kMoments[] = {
     {"scene13", "a wrong hat's overlay zooms in",
      [](Visit& v) {
          ShellGame& g = v.as<ShellGame>();
-         v.waitFor([&] { return g.tapsOpen(); });
+         v.h.waitFor([&] { return g.tapsOpen(); });
          for (int i = 0; i < 3; ++i)
              if (g.hatNumber(i) != g.task().t) {
-                 v.tapNode(g.hat(i));
+                 v.h.tapNode(g.hat(i));
                  break;
              }
-         v.waitFor([&] { return v.overlay() == "scene_score"; });
+         v.h.waitFor([&] { return v.overlay() == "scene_score"; });
          v.h.waitMs(100);
      },
      Leave::Now},
@@ -136,9 +121,9 @@ const Moment kMoments[] = {
      [](Visit& v) {
          StackTheBoxes& g = v.as<StackTheBoxes>();
          for (int s = 0; s < StackTheBoxes::kChoices; ++s)
-             if (g.buttonValue(s) == g.task().t) v.tapNode(g.button(s));
+             if (g.buttonValue(s) == g.task().t) v.h.tapNode(g.button(s));
          v.h.waitMs(500);
-         v.tapNode(g.releaseButton());
+         v.h.tapNode(g.releaseButton());
          v.h.waitMs(150);
      },
      Leave::BackKey},
@@ -147,10 +132,10 @@ const Moment kMoments[] = {
          StackTheBoxes& g = v.as<StackTheBoxes>();
          for (int s = 0; s < StackTheBoxes::kChoices; ++s)
              if (g.buttonValue(s) != g.task().t) {
-                 v.tapNode(g.button(s));
+                 v.h.tapNode(g.button(s));
                  break;
              }
-         v.waitFor([&] { return v.overlay() == "scene_score"; });
+         v.h.waitFor([&] { return v.overlay() == "scene_score"; });
          v.h.waitMs(400);
      },
      Leave::Now},
@@ -169,34 +154,34 @@ TEST(LeavingAGame, AtAnyMomentLeavesNothingBehind) {
         Visit v{h, m.game};
         h.md().whichMenu = "menu2";
         v.scenes().switchScene("sceneMenu");
-        ASSERT_TRUE(v.waitFor([&] { return v.current() == "sceneMenu"; }));
-        v.waitFor([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000);
+        ASSERT_TRUE(h.waitFor([&] { return v.current() == "sceneMenu"; }));
+        h.waitFor([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000);
         h.waitMs(1000);
         const Held onTheMenu = held(h);
 
         v.scenes().switchScene(m.game, SceneEffect::Dissolve, 800);
-        ASSERT_TRUE(v.waitFor([&] {
+        ASSERT_TRUE(h.waitFor([&] {
             return v.current() == m.game && h.md().buttyOnScreen && !h.game().guide->guideBusy;
         }));
         h.game().guide->touchVarod();  // the first visit's dialog: play begins
-        ASSERT_TRUE(v.waitFor([&] { return h.md().inputAllowed; }));
+        ASSERT_TRUE(h.waitFor([&] { return h.md().inputAllowed; }));
         m.reach(v);
 
         switch (m.leave) {
             case Leave::BackKey:
                 h.back();
                 h.waitMs(1100);
-                v.tapNode(findNode(v.scenes().scene(m.game)->view, "bubble_back"));
+                h.tapNode(findNode(v.scenes().scene(m.game)->view, "bubble_back"));
                 break;
             case Leave::OverlayBubble:
                 ASSERT_EQ(v.overlay(), "scene_score");
-                v.tapNode(findNode(v.scenes().scene("scene_score")->view, "bubble_back"));
+                h.tapNode(findNode(v.scenes().scene("scene_score")->view, "bubble_back"));
                 break;
             case Leave::Now:
                 v.scenes().switchScene(h.md().backScene, SceneEffect::Dissolve, 800);
                 break;
         }
-        ASSERT_TRUE(v.waitFor([&] {
+        ASSERT_TRUE(h.waitFor([&] {
             return v.current() == "sceneMenu" && !v.scenes().scene(m.game)->view;
         })) << "left for "
             << v.current();

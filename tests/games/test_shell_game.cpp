@@ -1,105 +1,17 @@
+// "Shell Game" played in the real game on the virtual clock: the pace of the swaps, a whole
+// game to its end, from the title as a new player, with the guide dialog and the overlay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "core/game.h"
-#include "games/mini_game.h"
 #include "games/score_overlay.h"
 #include "games/shell_game.h"
 #include "harness/harness.h"
 
 namespace numbolo {
 namespace {
-
-// The top-most visible node of that name in a state dump, front to back.
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
-    if (!node.value("visible", false)) return nullptr;
-    const auto& children = node["children"];
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* hit = findNode(*it, name)) return hit;
-    return node.value("name", "") == name ? &node : nullptr;
-}
-
-// Taps the centre of the top-most visible node of that name, as a child would.
-bool tapNode(Harness& h, const std::string& name) {
-    const nlohmann::json state = h.state();
-    const nlohmann::json* n = findNode(state["nodes"], name);
-    if (!n) return false;
-    const auto& b = (*n)["bounds"];
-    h.tap(b[0].get<float>() + b[2].get<float>() / 2, b[1].get<float>() + b[3].get<float>() / 2);
-    return true;
-}
-
-bool waitFor(Harness& h, const std::function<bool()>& done, double maxMs = 20000) {
-    for (double ms = 0; ms < maxMs && !done(); ms += 50) h.waitMs(50);
-    return done();
-}
-
-// The text of the first node of that name under `node`, or "" when there is none.
-std::string textOf(const NodePtr& node, const std::string& name) {
-    if (!node) return "";
-    if (node->name == name) return node->text.text;
-    for (const NodePtr& c : node->children())
-        if (std::string t = textOf(c, name); !t.empty()) return t;
-    return "";
-}
-NodePtr nodeNamed(const NodePtr& node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->name == name) return node;
-    for (const NodePtr& c : node->children())
-        if (NodePtr hit = nodeNamed(c, name)) return hit;
-    return nullptr;
-}
-
-TEST(MiniGameTasks, SumsAlternateAndAddUp) {
-    RandomSource random;
-    for (uint64_t seed = 1; seed <= 200; ++seed) {
-        random.seedRandom(seed);
-        for (int max : {10, 20}) {
-            for (int t = 1; t <= max; ++t) {
-                for (int attempt = 1; attempt <= 9; ++attempt) {
-                    const Task task = makeTask(attempt, t, max, random);
-                    EXPECT_EQ(task.t, t);
-                    EXPECT_GE(task.b, 0);
-                    if (attempt % 2 == 1) {
-                        ASSERT_EQ(task.op, '-') << "attempt " << attempt;
-                        EXPECT_EQ(task.a - task.b, t);
-                        EXPECT_LE(task.a, max);
-                    } else {
-                        ASSERT_EQ(task.op, '+') << "attempt " << attempt;
-                        EXPECT_EQ(task.a + task.b, t);
-                        EXPECT_GE(task.a, 1);
-                    }
-                }
-            }
-        }
-    }
-    // The forced cases: nothing to take from the largest number, nothing to add to 1.
-    const Task top = makeTask(1, 10, 10, random);
-    EXPECT_EQ(top.a, 10);
-    EXPECT_EQ(top.b, 0);
-    const Task one = makeTask(2, 1, 20, random);
-    EXPECT_EQ(one.a, 1);
-    EXPECT_EQ(one.b, 0);
-}
-
-TEST(MiniGameTasks, AnswerChoicesAreDistinctWithOneRightAnswer) {
-    Harness h{HarnessOptions{.start = false}};
-    for (int n : {2, 3, 6}) {
-        for (int max : {10, 20}) {
-            for (int round = 0; round < 30; ++round) {
-                for (int t = 1; t <= max; ++t) {
-                    const std::vector<int> c = answerChoices(n, t, max, h.md(), h.app().random);
-                    ASSERT_EQ(int(c.size()), n);
-                    EXPECT_EQ(std::count(c.begin(), c.end(), t), 1);
-                    EXPECT_EQ(std::set<int>(c.begin(), c.end()).size(), c.size());
-                    for (int v : c) EXPECT_TRUE(v >= 1 && v <= max) << v;
-                }
-            }
-        }
-    }
-}
 
 TEST(ShellGamePace, TasksOneToTwentyTwo) {
     struct Row {
@@ -127,40 +39,12 @@ TEST(ShellGamePace, TasksOneToTwentyTwo) {
     }
 }
 
-TEST(ScoreOverlay, OutcomeTable) {
-    struct Row {
-        int score, best, holder, active;
-        bool record;
-        int shownBest, shownHolder;
-        bool holderPic, playerPic;
-    };
-    const Row rows[] = {
-        {0, 0, 1, 1, false, 0, 1, false, false},  // nothing yet: no pictures
-        {5, 0, 1, 3, true, 5, 3, true, false},    // a first record: only the new holder
-        {4, 4, 2, 1, false, 4, 2, true, true},    // equal is no record
-        {2, 7, 2, 1, false, 7, 2, true, true},    // someone else's record stands above
-        {9, 7, 2, 1, true, 9, 1, true, false},    // beaten: the active player holds it
-        {3, 7, 1, 1, false, 7, 1, true, false},   // own record: one picture
-        {0, 6, 4, 2, false, 6, 4, true, true},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << r.score << " vs " << r.best);
-        const ScoreOutcome o = scoreOutcome(r.score, r.best, r.holder, r.active);
-        EXPECT_EQ(o.record, r.record);
-        EXPECT_EQ(o.shownBest, r.shownBest);
-        EXPECT_EQ(o.holder, r.shownHolder);
-        EXPECT_EQ(o.showHolderPicture, r.holderPic);
-        EXPECT_EQ(o.showPlayerPicture, r.playerPic);
-    }
-}
-
 // A scripted child in the shell game.
 struct ShellPlayer {
     Harness& h;
-    ShellGame& game() { return *dynamic_cast<ShellGame*>(h.app().scenes->scene("scene13")); }
-    bool waitForTaps(int maxMs = 60000) {
-        for (int ms = 0; ms < maxMs && !game().tapsOpen(); ms += 100) h.waitMs(100);
-        return game().tapsOpen();
+    ShellGame& game() { return *h.screen<ShellGame>(13); }
+    bool waitForTaps() {
+        return h.waitFor([&] { return game().tapsOpen(); }, 60000, 100);
     }
     int hatWith(bool right) {
         for (int i = 0; i < 3; ++i)
@@ -168,27 +52,24 @@ struct ShellPlayer {
         return -1;
     }
     void tapHat(int i) { h.tap(game().hat(i)->x, game().hat(i)->y); }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
+    std::string overlay() { return h.overlay(); }
 };
 
 TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
     Harness h;
-    h.waitMs(7000);  // past the splash
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneTitle");
-    h.app().scenes->switchScene("scene13");
+    ASSERT_TRUE(h.openGame(13));
     ShellPlayer p{h};
-    h.waitMs(300);
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "scene13");
+    ASSERT_EQ(h.current(), "scene13");
     // The first visit opens the guide dialog: the hats wait for it.
     EXPECT_FALSE(h.md().inputAllowed);
     const float hatY = p.game().hat(0)->y;
     h.waitMs(3000);
     EXPECT_EQ(p.game().hat(0)->y, hatY);
-    for (int ms = 0; ms < 20000 && h.game().guide->guideBusy; ms += 100) h.waitMs(100);
+    h.waitFor([&] { return !h.game().guide->guideBusy; }, 20000, 100);
     ASSERT_TRUE(h.md().buttyOnScreen);
     h.keepShot("shell_dialog.png");
     h.game().guide->touchVarod();
-    for (int ms = 0; ms < 5000 && !h.md().inputAllowed; ms += 100) h.waitMs(100);
+    h.waitFor([&] { return h.md().inputAllowed; }, 5000, 100);
     ASSERT_TRUE(h.md().inputAllowed);
 
     EXPECT_EQ(p.game().task().op, '-');
@@ -233,122 +114,8 @@ TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
 
     h.tap(969, 98);  // the back bubble
     h.waitMs(2500);
-    EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneMenu");
+    EXPECT_EQ(h.current(), "sceneMenu");
 }
-
-}  // namespace
-}  // namespace numbolo
-
-namespace numbolo {
-namespace {
-
-// A screen standing in for a game beneath the overlay.
-struct StubGame : Scene {
-    MyData& md;
-    int number;
-    StubGame(MyData& m, int n) : md(m), number(n) {}
-    void create(const SceneEvent&) override { md.scene = number; }
-};
-
-struct OverlayCase {
-    int scene, score, best, holder, active;
-    bool record;
-    std::string shownBest;
-    int holderPicture, activePicture;  // the player shown in each frame, 0 for none
-};
-
-class ScoreOverlayShown : public ::testing::TestWithParam<OverlayCase> {};
-
-TEST_P(ScoreOverlayShown, TextsPicturesSoundBadgeAndRecord) {
-    const OverlayCase& c = GetParam();
-    Harness h;
-    h.waitMs(7000);
-    MyData& md = h.md();
-    md.setAutoStoreReference(1, c.active);
-    md.dataPlayer->soundOn = false;  // the effects are off; the voice speaks all the same
-    for (int r = 1; r <= kRangeCount; ++r) {
-        HighscoreRecord& rec = md.autoStore->highscoreTable(r).game(c.scene);
-        rec.score = r == 1 ? c.best : 50;  // the other range holds a different record
-        rec.player = c.holder;
-    }
-    h.app().scenes->registerScene("stubGame",
-                                  [&md, &c] { return std::make_unique<StubGame>(md, c.scene); });
-    h.app().scenes->switchScene("stubGame");
-    h.waitMs(1000);
-    const size_t soundsBefore = h.state()["sounds"].size();
-    h.app().scenes->openOverlay("scene_score", true, SceneEffect::ZoomSwap, 800,
-                                {{"score", c.score}, {"highscore", c.best}});
-    float badgeMax = 0;
-    for (int i = 0; i < 60; ++i) {
-        h.frames(1);
-        Scene* overlay = h.app().scenes->scene("scene_score");
-        if (NodePtr badge = nodeNamed(overlay->view, "first_place"))
-            badgeMax = std::max(badgeMax, badge->xScale);
-    }
-    ASSERT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Overlay), "scene_score");
-    const NodePtr view = h.app().scenes->scene("scene_score")->view;
-
-    EXPECT_EQ(textOf(view, "text_score"), std::to_string(c.score));
-    EXPECT_EQ(textOf(view, "text_highscore"), c.shownBest);
-    EXPECT_EQ(badgeMax > 1.2f, c.record) << "the badge pulses on a record only";
-
-    auto shownPlayer = [&](const std::string& name) {
-        NodePtr pic = nodeNamed(view, name);
-        if (!pic || !pic->isVisible || pic->children().empty()) return 0;
-        const std::string file = pic->children().front()->name;  // "player<N>_de.png"
-        return file.size() > 6 ? file[6] - '0' : -1;
-    };
-    EXPECT_EQ(shownPlayer("score_holder_picture"), c.holderPicture);
-    EXPECT_EQ(shownPlayer("score_player_picture"), c.activePicture);
-    EXPECT_EQ(nodeNamed(view, "pic")->isVisible, c.holderPicture != 0);
-    EXPECT_EQ(nodeNamed(view, "pic1")->isVisible, c.activePicture != 0);
-
-    // Cheer or fail, spoken on the voice channel even with the effects switched off.
-    const nlohmann::json sounds = h.state()["sounds"];
-    ASSERT_GT(sounds.size(), soundsBefore);
-    const nlohmann::json& voice = sounds[soundsBefore];
-    EXPECT_EQ(
-        voice["file"].get<std::string>().rfind(c.record ? "sounds/kids_cheer" : "sounds/fail", 0),
-        0u)
-        << voice["file"];
-    EXPECT_EQ(voice["channel"], kVoiceChannel);
-
-    const HighscoreRecord& stored = md.autoStore->highscoreTable(1).game(c.scene);
-    EXPECT_EQ(stored.score.get(), c.record ? c.score : c.best);
-    EXPECT_EQ(stored.player.get(), c.record ? c.active : c.holder);
-    const HighscoreRecord& other = md.autoStore->highscoreTable(2).game(c.scene);
-    const bool bothRanges = c.record && c.scene == 10;
-    EXPECT_EQ(other.score.get(), bothRanges ? c.score : 50);
-    EXPECT_EQ(other.player.get(), bothRanges ? c.active : c.holder);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScoreOverlayShown,
-    ::testing::Values(
-        // nothing scored yet: no pictures, fail
-        OverlayCase{13, 0, 0, 1, 1, false, "0", 0, 0},
-        // a first record in a fresh range: the active player's picture as holder only
-        OverlayCase{13, 5, 0, 1, 3, true, "5", 3, 0},
-        // an equal score is no record: the holder stays, both pictures
-        OverlayCase{13, 4, 4, 2, 1, false, "4", 2, 1},
-        // someone else's record stands above: the holder on top, the active player below
-        OverlayCase{12, 2, 7, 4, 5, false, "7", 4, 5},
-        // the record beaten: the active player holds it now
-        OverlayCase{14, 9, 7, 2, 1, true, "9", 1, 0},
-        // Juggling Balls writes its record into both ranges
-        OverlayCase{10, 3, 1, 2, 6, true, "3", 6, 0}),
-    [](const ::testing::TestParamInfo<OverlayCase>& info) {
-        const OverlayCase& c = info.param;
-        return "scene" + std::to_string(c.scene) + "_score" + std::to_string(c.score) + "_best" +
-               std::to_string(c.best) + "_holder" + std::to_string(c.holder) + "_player" +
-               std::to_string(c.active);
-    });
-
-}  // namespace
-}  // namespace numbolo
-
-namespace numbolo {
-namespace {
 
 // Every exercise at level 3 in both ranges: all the game cards are open.
 void unlockAllGames(MyData& md) {
@@ -360,12 +127,11 @@ void unlockAllGames(MyData& md) {
 // A child at the shell game: waits for the hats to be free, then taps one.
 struct ShellChild {
     Harness& h;
-    ShellGame& game() { return *dynamic_cast<ShellGame*>(h.app().scenes->scene("scene13")); }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
-    std::string current() { return h.app().scenes->sceneNameOf(SceneSlot::Current); }
+    ShellGame& game() { return *h.screen<ShellGame>(13); }
+    std::string overlay() { return h.overlay(); }
+    std::string current() { return h.current(); }
     void play(bool right) {
-        ASSERT_TRUE(waitFor(
-            h, [&] { return game().tapsOpen(); }, 90000));
+        ASSERT_TRUE(h.waitFor([&] { return game().tapsOpen(); }, 90000));
         for (int i = 0; i < 3; ++i)
             if ((game().hatNumber(i) == game().task().t) == right) {
                 h.tap(game().hat(i)->x, game().hat(i)->y);
@@ -376,10 +142,10 @@ struct ShellChild {
     void playTo(int rights) {
         for (int k = 0; k < rights; ++k) {
             play(true);
-            ASSERT_TRUE(waitFor(h, [&] { return game().score() == k + 1; }));
+            ASSERT_TRUE(h.waitFor([&] { return game().score() == k + 1; }));
         }
         play(false);
-        ASSERT_TRUE(waitFor(h, [&] { return overlay() == "scene_score"; }));
+        ASSERT_TRUE(h.waitFor([&] { return overlay() == "scene_score"; }));
         h.waitMs(1000);  // the zoom has ended
     }
     std::string overlayText(const std::string& name) {
@@ -387,33 +153,25 @@ struct ShellChild {
     }
     // The title's game plate, then the fourth card of the game menu.
     void openFromTitle() {
-        ASSERT_TRUE(waitFor(h, [&] {
-            return current() == "sceneTitle" && findNode(h.state()["nodes"], "game_de");
-        }));
+        ASSERT_TRUE(h.waitFor(
+            [&] { return current() == "sceneTitle" && findShown(h.state()["nodes"], "game_de"); }));
         h.waitMs(500);
-        ASSERT_TRUE(tapNode(h, "game_de"));
-        ASSERT_TRUE(waitFor(h, [&] { return current() == "sceneMenu"; }));
+        ASSERT_TRUE(h.tapNamed("game_de"));
+        ASSERT_TRUE(h.waitFor([&] { return current() == "sceneMenu"; }));
         h.waitMs(1500);
         EXPECT_EQ(h.md().whichMenu, "menu2");
         h.drag(1100, 480, 100, 480, 600);  // the strip slides the fourth card into view
         h.waitMs(1500);
         const nlohmann::json menu = h.state();
-        const nlohmann::json* card = findNode(menu["nodes"], "card4");
+        const nlohmann::json* card = findShown(menu["nodes"], "card4");
         ASSERT_TRUE(card);
         const float left = (*card)["bounds"][0], width = (*card)["bounds"][2];
         ASSERT_TRUE(left >= 0 && left + width <= 1200) << "the card is off the screen";
-        ASSERT_TRUE(tapNode(h, "card4"));
-        ASSERT_TRUE(waitFor(h, [&] { return current() == "scene13"; }));
+        ASSERT_TRUE(h.tapNamed("card4"));
+        ASSERT_TRUE(h.waitFor([&] { return current() == "scene13"; }));
         h.waitMs(1000);
     }
-    void closeGuideDialog() {
-        Guide& nb = *h.game().guide;
-        ASSERT_TRUE(waitFor(h, [&] { return h.md().buttyOnScreen && !nb.guideBusy; }));
-        NodePtr g = nb.guide().group.lock();
-        ASSERT_TRUE(g);
-        h.tap(g->x, g->y);
-        ASSERT_TRUE(waitFor(h, [&] { return h.md().inputAllowed; }));
-    }
+    void closeGuideDialog() { ASSERT_TRUE(h.closeGuideDialog()); }
 };
 
 TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
@@ -433,8 +191,8 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_EQ(md.autoStore->highscoreTable(1).game(13).score.get(), 2);
 
     // A touch on the board: a new game at once, score 0, no instruction, no dialog.
-    ASSERT_TRUE(tapNode(h, "board"));
-    ASSERT_TRUE(waitFor(h, [&] { return child.overlay().empty() && md.activeScene == false; }));
+    ASSERT_TRUE(h.tapNamed("board"));
+    ASSERT_TRUE(h.waitFor([&] { return child.overlay().empty() && md.activeScene == false; }));
     EXPECT_EQ(child.game().score(), 0);
     EXPECT_FALSE(md.buttyOnScreen);
     EXPECT_EQ(child.game().task().op, '-');
@@ -445,8 +203,8 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_EQ(child.overlayText("text_highscore"), "2");  // no record, the best stands
 
     // The back bubble leads to the game menu; its back key to the title.
-    ASSERT_TRUE(tapNode(h, "bubble_back"));
-    ASSERT_TRUE(waitFor(h, [&] { return child.current() == "sceneMenu"; }));
+    ASSERT_TRUE(h.tapNamed("bubble_back"));
+    ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneMenu"; }));
     EXPECT_EQ(child.overlay(), "");
     h.waitMs(1500);
     {  // the guide's dialog, then her back bubble
@@ -454,17 +212,15 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
         NodePtr g = nb.guide().group.lock();
         ASSERT_TRUE(g);
         h.tap(g->x, g->y);
-        ASSERT_TRUE(waitFor(h, [&] { return md.buttyOnScreen && !nb.guideBusy; }));
+        ASSERT_TRUE(h.waitFor([&] { return md.buttyOnScreen && !nb.guideBusy; }));
         NodePtr back = nb.guide().backBubble.lock();
-        ASSERT_TRUE(back);
-        const Bounds b = back->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        ASSERT_TRUE(h.tapNode(back));
     }
-    ASSERT_TRUE(waitFor(h, [&] { return child.current() == "sceneTitle"; }));
+    ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneTitle"; }));
     h.waitMs(1500);
 
     // The other range keeps its own best score.
-    ASSERT_TRUE(tapNode(h, "flower20_small_group"));
+    ASSERT_TRUE(h.tapNamed("flower20_small_group"));
     h.waitMs(1200);
     ASSERT_EQ(md.dataPlayer->num_range.get(), 2);
     child.openFromTitle();
@@ -481,19 +237,28 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_EQ(file["highscore"][0]["scene"]["13"]["score"], 2);
     EXPECT_EQ(file["highscore"][1]["scene"]["13"]["score"], 1);
     EXPECT_EQ(file["highscore"][1]["scene"]["13"]["player"], md.activePlayer);
-    ASSERT_TRUE(tapNode(h, "bubble_back"));
-    ASSERT_TRUE(waitFor(h, [&] { return child.current() == "sceneMenu"; }));
+    ASSERT_TRUE(h.tapNamed("bubble_back"));
+    ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneMenu"; }));
 }
+
+// The shell game opened from the game menu with every card open, its first dialog closed.
+class ShellGameOpened : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        unlockAllGames(h.md());
+        h.waitMs(7000);
+        ASSERT_NO_FATAL_FAILURE(child.openFromTitle());
+        ASSERT_NO_FATAL_FAILURE(child.closeGuideDialog());
+    }
+    Harness h;
+    ShellChild child{h};
+};
+using ShellGameWithTheGuide = ShellGameOpened;
+using ShellGameOverlay = ShellGameOpened;
 
 // The hats and balls stand still wherever they are while the guide dialog is open, and go
 // on from there when it closes.
-TEST(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
-    Harness h;
-    unlockAllGames(h.md());
-    ShellChild child{h};
-    h.waitMs(7000);
-    child.openFromTitle();
-    child.closeGuideDialog();
+TEST_F(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
     auto offHome = [&] {
         for (int i = 0; i < 3; ++i) {
             const float x = child.game().hat(i)->x;
@@ -501,7 +266,7 @@ TEST(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
         }
         return false;
     };
-    ASSERT_TRUE(waitFor(h, offHome, 30000)) << "no swap under way";
+    ASSERT_TRUE(h.waitFor(offHome, 30000)) << "no swap under way";
     Guide& nb = *h.game().guide;
     NodePtr g = nb.guide().group.lock();
     h.tap(g->x, g->y);  // a touch on the guide opens her dialog mid-swap
@@ -519,15 +284,13 @@ TEST(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
     child.closeGuideDialog();
     h.waitMs(200);
     EXPECT_NE(places(), held);
-    EXPECT_TRUE(waitFor(
-        h, [&] { return child.game().tapsOpen(); }, 30000));
+    EXPECT_TRUE(h.waitFor([&] { return child.game().tapsOpen(); }, 30000));
 }
 
 // Plays a wrong hat and touches the guide in the very frame the game ends: the dialog starts
 // to open as the end asks for the overlay.
 void endAsTheDialogOpens(Harness& h, ShellChild& child) {
-    ASSERT_TRUE(waitFor(
-        h, [&] { return child.game().tapsOpen(); }, 30000));
+    ASSERT_TRUE(h.waitFor([&] { return child.game().tapsOpen(); }, 30000));
     int wrong = 0;
     while (child.game().hatNumber(wrong) == child.game().task().t) ++wrong;
     NodePtr hat = child.game().hat(wrong);
@@ -541,51 +304,35 @@ void endAsTheDialogOpens(Harness& h, ShellChild& child) {
     h.tap(g->x, g->y);
     ASSERT_TRUE(child.game().overlayPending()) << "the overlay did not wait for the guide";
     ASSERT_TRUE(nb.guideBusy);
-    ASSERT_TRUE(waitFor(h, [&] { return h.md().buttyOnScreen && !nb.guideBusy; }));
+    ASSERT_TRUE(h.waitFor([&] { return h.md().buttyOnScreen && !nb.guideBusy; }));
 }
 
 // The game ends in the very frame the guide dialog starts to open: the overlay waits until
 // the guide is home again, so she is not frozen mid-flight with the screen dimmed.
-TEST(ShellGameWithTheGuide, AnEndWhileTheDialogOpensWaitsForTheGuide) {
-    Harness h;
-    unlockAllGames(h.md());
+TEST_F(ShellGameWithTheGuide, AnEndWhileTheDialogOpensWaitsForTheGuide) {
     MyData& md = h.md();
-    ShellChild child{h};
-    h.waitMs(7000);
-    child.openFromTitle();
-    child.closeGuideDialog();
     endAsTheDialogOpens(h, child);
     h.waitMs(1000);
     EXPECT_EQ(child.overlay(), "");  // the dialog is open and the overlay waits
     Guide& nb = *h.game().guide;
     NodePtr g = nb.guide().group.lock();
     child.closeGuideDialog();
-    ASSERT_TRUE(waitFor(
-        h, [&] { return child.overlay() == "scene_score"; }, 3000));
+    ASSERT_TRUE(h.waitFor([&] { return child.overlay() == "scene_score"; }, 3000));
     EXPECT_FALSE(md.buttyOnScreen);
     EXPECT_EQ(g->x, nb.guide().origX);
     EXPECT_EQ(g->y, nb.guide().origY);
     h.waitMs(1000);
-    ASSERT_TRUE(tapNode(h, "board"));  // and the child gets on: a new game
-    ASSERT_TRUE(waitFor(h, [&] { return child.overlay().empty(); }));
-    EXPECT_TRUE(waitFor(
-        h, [&] { return child.game().tapsOpen(); }, 30000));
+    ASSERT_TRUE(h.tapNamed("board"));  // and the child gets on: a new game
+    ASSERT_TRUE(h.waitFor([&] { return child.overlay().empty(); }));
+    EXPECT_TRUE(h.waitFor([&] { return child.game().tapsOpen(); }, 30000));
 }
 
 // Leaving the game by the guide's back bubble while the overlay waits drops the overlay.
-TEST(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
-    Harness h;
-    unlockAllGames(h.md());
-    ShellChild child{h};
-    h.waitMs(7000);
-    child.openFromTitle();
-    child.closeGuideDialog();
+TEST_F(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
     endAsTheDialogOpens(h, child);
     NodePtr back = h.game().guide->guide().backBubble.lock();
-    ASSERT_TRUE(back);
-    const Bounds b = back->contentBounds();
-    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    ASSERT_TRUE(waitFor(h, [&] { return child.current() == "sceneMenu"; }));
+    ASSERT_TRUE(h.tapNode(back));
+    ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneMenu"; }));
     h.waitMs(3000);
     EXPECT_EQ(child.overlay(), "");
     EXPECT_EQ(child.current(), "sceneMenu");
@@ -593,15 +340,9 @@ TEST(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
 
 // The back key closes the overlay and the game starts again; pressed again while the overlay
 // closes, it does nothing more.
-TEST(ShellGameOverlay, BackKeyClosesTheOverlayOnce) {
-    Harness h;
-    unlockAllGames(h.md());
-    ShellChild child{h};
-    h.waitMs(7000);
-    child.openFromTitle();
-    child.closeGuideDialog();
+TEST_F(ShellGameOverlay, BackKeyClosesTheOverlayOnce) {
     child.play(false);
-    ASSERT_TRUE(waitFor(h, [&] { return child.overlay() == "scene_score"; }));
+    ASSERT_TRUE(h.waitFor([&] { return child.overlay() == "scene_score"; }));
     h.waitMs(1000);
     for (int press = 0; press < 2; ++press) {  // twice in one frame: the second finds it closing
         h.app().key("back", "down");
@@ -614,8 +355,7 @@ TEST(ShellGameOverlay, BackKeyClosesTheOverlayOnce) {
     EXPECT_EQ(child.game().score(), 0);
     EXPECT_TRUE(h.md().inputAllowed);
     EXPECT_FALSE(h.md().buttyOnScreen) << "the second back must not open the guide dialog";
-    EXPECT_TRUE(waitFor(
-        h, [&] { return child.game().tapsOpen(); }, 30000));
+    EXPECT_TRUE(h.waitFor([&] { return child.game().tapsOpen(); }, 30000));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// Stack the Boxes: crate kinds and spark colours, the question panels, and one game step by
+// step from the first question to the fill line and the next game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,43 +43,36 @@ TEST(StackTheBoxesCrates, KindsComeInOrderAndSparkInTheirColour) {
 // piles come out the same whatever the swing does.
 struct BoxPlayer {
     Harness& h;
-    StackTheBoxes& game() {
-        return *dynamic_cast<StackTheBoxes*>(h.app().scenes->scene("scene14"));
-    }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
-    bool waitFor(const std::function<bool()>& done, double maxMs = 20000) {
-        for (double ms = 0; ms < maxMs && !done(); ms += 50) h.waitMs(50);
-        return done();
-    }
-    void tapNode(const NodePtr& n) {
-        const Bounds b = n->contentBounds();
-        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    StackTheBoxes& game() { return *h.screen<StackTheBoxes>(14); }
+    std::string overlay() { return h.overlay(); }
+    // Opens the game for the first time and waits until the guide's dialog rests.
+    void open() {
+        ASSERT_TRUE(h.openGame(14));
+        ASSERT_TRUE(h.waitFor([&] { return h.md().buttyOnScreen && !h.game().guide->guideBusy; }));
     }
     int slotWith(bool right) {
         for (int s = 0; s < StackTheBoxes::kChoices; ++s)
             if ((game().buttonValue(s) == game().task().t) == right) return s;
         return -1;
     }
-    void answer(bool right) { tapNode(game().button(slotWith(right))); }
-    void release() { tapNode(game().releaseButton()); }
+    void answer(bool right) { h.tapNode(game().button(slotWith(right))); }
+    void release() { h.tapNode(game().releaseButton()); }
+    // Puts the falling crate n at (x, y), at rest and upright.
+    void place(int n, float x, float y) {
+        NodePtr crate = game().crate(n);
+        crate->x = x, crate->y = y, crate->rotation = 0;
+        PhysicsWorld& physics = *h.app().physics;
+        physics.setVelocity(physics.bodyOf(crate), 0, 0);
+    }
     // Releases the hanging crate, lets it fall from (x, y) at rest, and waits until all is still.
     void dropFrom(float x, float y) {
         const int n = game().crateCount();
         ASSERT_TRUE(game().crateHanging());
         release();
         ASSERT_TRUE(game().crateFalling());
-        NodePtr crate = game().crate(n);
-        crate->x = x, crate->y = y, crate->rotation = 0;
-        PhysicsWorld& physics = *h.app().physics;
-        physics.setVelocity(physics.bodyOf(crate), 0, 0);
-        physics.setAngularSpeed(physics.bodyOf(crate), 0);
-        ASSERT_TRUE(waitFor([&] { return !game().crateFalling(); }));
-    }
-    int soundsOf(const std::string& file) {
-        int n = 0;
-        for (const PlayRecord& r : h.app().audio->playLog())
-            if (r.file.find(file) != std::string::npos) ++n;
-        return n;
+        place(n, x, y);
+        h.app().physics->setAngularSpeed(h.app().physics->bodyOf(game().crate(n)), 0);
+        ASSERT_TRUE(h.waitFor([&] { return !game().crateFalling(); }));
     }
 };
 
@@ -89,15 +84,10 @@ TEST(StackTheBoxes, AnAnswerDuringTheSlideInParksThePanels) {
             SCOPED_TRACE(testing::Message()
                          << size.x << "x" << size.y << " answer after " << answerAfter << " ms");
             Harness h{HarnessOptions{.width = int(size.x), .height = int(size.y)}};
-            h.waitMs(7000);
-            h.app().scenes->switchScene("scene14");
             BoxPlayer p{h};
-            ASSERT_TRUE(p.waitFor([&] {
-                return h.app().scenes->sceneNameOf(SceneSlot::Current) == "scene14" &&
-                       h.md().buttyOnScreen && !h.game().guide->guideBusy;
-            }));
+            ASSERT_NO_FATAL_FAILURE(p.open());
             h.game().guide->touchVarod();
-            ASSERT_TRUE(p.waitFor([&] { return h.md().inputAllowed; }));
+            ASSERT_TRUE(h.waitFor([&] { return h.md().inputAllowed; }));
             StackTheBoxes& g = p.game();
             g.reloadScene();  // a new game: its question slides in now
             h.frames(1);
@@ -114,138 +104,218 @@ TEST(StackTheBoxes, AnAnswerDuringTheSlideInParksThePanels) {
 
 constexpr float kFloorY = 765 - 103.f / 2;  // a crate's centre on the box's bottom
 
-TEST(StackTheBoxes, PlayedThroughQuestionsAVanishAndTheFillLine) {
-    Harness h;
-    h.waitMs(7000);  // past the splash
-    h.app().scenes->switchScene("scene14");
-    BoxPlayer p{h};
-    ASSERT_TRUE(p.waitFor([&] {
-        return h.app().scenes->sceneNameOf(SceneSlot::Current) == "scene14" &&
-               h.md().buttyOnScreen && !h.game().guide->guideBusy;
-    }));
-    StackTheBoxes& g = p.game();
-    const size_t bodiesAtStart = h.app().physics->bodyCount();
+// One game of crates from the first visit, step by step: each test plays the steps before the
+// behaviour it names, then looks at that one.
+class StackTheBoxesGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(p.open());
+        bodiesAtStart = h.app().physics->bodyCount();
+    }
+    StackTheBoxes& g() { return p.game(); }
+    int sounds(const std::string& part) { return h.plays(part); }
 
-    // A new game starts with a question; while the guide speaks it takes no answer.
-    EXPECT_TRUE(g.questionOpen());
-    EXPECT_EQ(g.crateCount(), 0);
+    // Closes the guide's dialog and waits until her voice has ended and the effects begin.
+    void startPlaying() {
+        h.game().guide->touchVarod();
+        ASSERT_TRUE(h.waitFor([&] { return h.md().inputAllowed; }));
+        ASSERT_TRUE(h.waitFor([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000));
+        h.waitMs(1100);
+    }
+    // The first right answer: crate 1 hangs while the panels go away.
+    void hangTheFirstCrate() {
+        ASSERT_NO_FATAL_FAILURE(startPlaying());
+        p.answer(true);
+        h.waitMs(700);
+    }
+    // Crate 1 dropped at the left, through the fill line; a second tap while it falls.
+    void releaseTheFirstCrate() {
+        p.release();
+        ASSERT_TRUE(g().crateFalling());
+        p.place(1, 330, 300);
+        h.frames(2);
+        p.release();
+    }
+    void dropTheFirstCrate() {
+        ASSERT_NO_FATAL_FAILURE(hangTheFirstCrate());
+        ASSERT_NO_FATAL_FAILURE(releaseTheFirstCrate());
+        ASSERT_TRUE(h.waitFor([&] { return !g().crateFalling(); }));
+    }
+    // Crates 2 to 6 along the bottom, the sixth with eight questions asked.
+    void fillTheBottomRow() {
+        ASSERT_NO_FATAL_FAILURE(dropTheFirstCrate());
+        for (float x : {440.f, 550.f, 660.f, 770.f}) ASSERT_NO_FATAL_FAILURE(p.dropFrom(x, 300));
+        ASSERT_EQ(g().crateCount(), 6);
+        oldList = g().taskList();
+        h.md().numberAttempts = 9;
+        ASSERT_NO_FATAL_FAILURE(p.dropFrom(880, 300));
+    }
+    // The next question answered right: crate 7 hangs.
+    void answerTheNextQuestion() {
+        p.release();  // no crate hangs during a question
+        h.waitMs(1100);
+        p.answer(true);
+    }
+    // Crate 7 let go just above crate 1, which lies still.
+    void releaseTheSeventhOntoTheFirst() {
+        p.release();
+        p.place(7, 330, kFloorY - 103 - 40);
+    }
+    void vanishTheFirstCrate() {
+        ASSERT_NO_FATAL_FAILURE(fillTheBottomRow());
+        answerTheNextQuestion();
+        releaseTheSeventhOntoTheFirst();
+        NodePtr first = g().crate(1);
+        ASSERT_TRUE(h.waitFor([&] { return !first->isVisible; }, 2000));
+        h.frames(5);
+        ASSERT_TRUE(h.waitFor([&] { return !g().crateFalling(); }));
+    }
+    // Three crates in a column at the right side, gently.
+    void stackThreeAtTheRight() {
+        for (int k = 0; k < 3; ++k)
+            ASSERT_NO_FATAL_FAILURE(p.dropFrom(965, kFloorY - 103.f * float(k) - 3));
+    }
+    // A fourth on them rests across the fill line; the game's overlay stands.
+    void endTheGameAtTheFillLine() {
+        ASSERT_NO_FATAL_FAILURE(vanishTheFirstCrate());
+        ASSERT_NO_FATAL_FAILURE(stackThreeAtTheRight());
+        ASSERT_NO_FATAL_FAILURE(p.dropFrom(965, kFloorY - 103 * 3 - 3));
+        ASSERT_TRUE(h.waitFor([&] { return p.overlay() == "scene_score"; }));
+        h.waitMs(1000);
+    }
+    void closeTheOverlay() {
+        h.tap(619, 600);
+        ASSERT_TRUE(h.waitFor([&] { return p.overlay().empty() && h.md().inputAllowed; }));
+    }
+
+    Harness h;
+    BoxPlayer p{h};
+    size_t bodiesAtStart = 0;
+    std::vector<int> oldList;
+};
+
+// A new game starts with a question; while the guide speaks it takes no answer.
+TEST_F(StackTheBoxesGame, TheQuestionTakesNoAnswerWhileTheGuideSpeaks) {
+    EXPECT_TRUE(g().questionOpen());
+    EXPECT_EQ(g().crateCount(), 0);
     EXPECT_FALSE(h.md().inputAllowed);
     p.answer(true);
     p.release();
-    EXPECT_EQ(g.crateCount(), 0);
-    EXPECT_TRUE(g.questionOpen());
-    h.game().guide->touchVarod();
-    ASSERT_TRUE(p.waitFor([&] { return h.md().inputAllowed; }));
-    // Effects wait for the guide's voice to end.
-    ASSERT_TRUE(p.waitFor([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000));
-    h.waitMs(1100);
+    EXPECT_EQ(g().crateCount(), 0);
+    EXPECT_TRUE(g().questionOpen());
+}
 
-    // The question: a subtraction, six distinct choices with the answer once, result hidden.
-    EXPECT_EQ(g.task().op, '-');
+// The question: a subtraction, six distinct choices with the answer once, result hidden.
+TEST_F(StackTheBoxesGame, AQuestionOffersSixDistinctChoicesWithTheAnswerOnce) {
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    EXPECT_EQ(g().task().op, '-');
     std::set<int> values;
-    for (int s = 0; s < StackTheBoxes::kChoices; ++s) values.insert(g.buttonValue(s));
+    for (int s = 0; s < StackTheBoxes::kChoices; ++s) values.insert(g().buttonValue(s));
     EXPECT_EQ(values.size(), 6u);
-    EXPECT_TRUE(values.count(g.task().t));
-    EXPECT_FLOAT_EQ(g.answerPanel()->x, g.answerPanelShownX());
-    EXPECT_FLOAT_EQ(g.questionPanel()->y, 0);
+    EXPECT_TRUE(values.count(g().task().t));
+    EXPECT_FLOAT_EQ(g().answerPanel()->x, g().answerPanelShownX());
+    EXPECT_FLOAT_EQ(g().questionPanel()->y, 0);
     h.keepShot("s14_question.png");
+}
 
-    // A right answer hangs crate 1 on the rope and counts it at once; the panels go away.
-    const int chimes = p.soundsOf("sounds/chimes");
+// A right answer hangs crate 1 on the rope and counts it at once; the panels go away.
+TEST_F(StackTheBoxesGame, ARightAnswerHangsACrateAndCountsIt) {
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    const int chimes = sounds("sounds/chimes");
     p.answer(true);
-    EXPECT_FALSE(g.questionOpen());
-    EXPECT_EQ(g.crateCount(), 1);
-    EXPECT_EQ(g.score(), 1);
-    EXPECT_TRUE(g.crateHanging());
-    EXPECT_EQ(g.crateKindOf(1), "crate1");
-    EXPECT_GT(p.soundsOf("sounds/chimes"), chimes);
+    EXPECT_FALSE(g().questionOpen());
+    EXPECT_EQ(g().crateCount(), 1);
+    EXPECT_EQ(g().score(), 1);
+    EXPECT_TRUE(g().crateHanging());
+    EXPECT_EQ(g().crateKindOf(1), "crate1");
+    EXPECT_GT(sounds("sounds/chimes"), chimes);
     h.waitMs(700);
-    EXPECT_FLOAT_EQ(g.answerPanel()->x, g.answerPanelHiddenX());
-    EXPECT_LT(g.questionPanel()->y, -40);
+    EXPECT_FLOAT_EQ(g().answerPanel()->x, g().answerPanelHiddenX());
+    EXPECT_LT(g().questionPanel()->y, -40);
     h.keepShot("s14_swing.png");
+}
 
-    // Crate 1 falls through the fill line and rests below it: the line reads "ended", the game
-    // goes on. A second tap on the release button while it falls does nothing.
-    const int knocks = p.soundsOf("sounds/collide");
-    p.release();
-    ASSERT_TRUE(g.crateFalling());
-    NodePtr first = g.crate(1);
-    first->x = 330, first->y = 300, first->rotation = 0;
-    h.app().physics->setVelocity(h.app().physics->bodyOf(first), 0, 0);
-    h.frames(2);
-    p.release();
-    EXPECT_EQ(g.crateCount(), 1);
-    ASSERT_TRUE(p.waitFor([&] { return !g.crateFalling(); }));
-    EXPECT_EQ(g.topContactPhase(), StackTheBoxes::TopPhase::Ended);
-    EXPECT_GT(p.soundsOf("sounds/collide"), knocks) << "a hard landing on the box knocks";
-    EXPECT_NEAR(first->y, kFloorY, 2);
-    EXPECT_EQ(g.crateCount(), 2);
-    EXPECT_EQ(g.crateKindOf(2), "crate2");
-    EXPECT_TRUE(g.crateHanging());
+// Crate 1 falls through the fill line and rests below it: the line reads "ended", the game
+// goes on. A second tap on the release button while it falls does nothing.
+TEST_F(StackTheBoxesGame, ACrateFallsThroughTheFillLineAndTheGameGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(hangTheFirstCrate());
+    const int knocks = sounds("sounds/collide");
+    ASSERT_NO_FATAL_FAILURE(releaseTheFirstCrate());
+    EXPECT_EQ(g().crateCount(), 1);
+    ASSERT_TRUE(h.waitFor([&] { return !g().crateFalling(); }));
+    EXPECT_EQ(g().topContactPhase(), StackTheBoxes::TopPhase::Ended);
+    EXPECT_GT(sounds("sounds/collide"), knocks) << "a hard landing on the box knocks";
+    EXPECT_NEAR(g().crate(1)->y, kFloorY, 2);
+    EXPECT_EQ(g().crateCount(), 2);
+    EXPECT_EQ(g().crateKindOf(2), "crate2");
+    EXPECT_TRUE(g().crateHanging());
+}
 
-    // Crates 2 to 6 along the bottom; once the sixth rests, the next question comes, here as
-    // the first task of a fresh list.
-    const float row[] = {440, 550, 660, 770};
-    for (float x : row) p.dropFrom(x, 300);
-    ASSERT_EQ(g.crateCount(), 6);
-    const std::vector<int> oldList = g.taskList();
-    h.md().numberAttempts = 9;  // eight questions asked
-    p.dropFrom(880, 300);
-    ASSERT_TRUE(g.questionOpen());
-    EXPECT_EQ(g.crateCount(), 6);
-    EXPECT_FALSE(g.crateHanging());
-    EXPECT_NE(g.taskList(), oldList);
+// Once the sixth crate rests, the next question comes, here as the first task of a fresh list.
+TEST_F(StackTheBoxesGame, TheSixthCrateBringsTheNextQuestion) {
+    ASSERT_NO_FATAL_FAILURE(fillTheBottomRow());
+    ASSERT_TRUE(g().questionOpen());
+    EXPECT_EQ(g().crateCount(), 6);
+    EXPECT_FALSE(g().crateHanging());
+    EXPECT_NE(g().taskList(), oldList);
     EXPECT_EQ(h.md().numberAttempts, 2);
-    EXPECT_EQ(g.task().op, '-');
+    EXPECT_EQ(g().task().op, '-');
     p.release();  // no crate hangs during a question
-    EXPECT_FALSE(g.crateFalling());
+    EXPECT_FALSE(g().crateFalling());
     h.waitMs(1100);
     p.answer(true);
-    ASSERT_EQ(g.crateKindOf(7), "crate1");
+    ASSERT_EQ(g().crateKindOf(7), "crate1");
+}
 
-    // Crate 7 lands on crate 1, which lies still: the slower one vanishes in sparks.
-    const int plops = p.soundsOf("sounds/plop");
-    p.release();
-    NodePtr seventh = g.crate(7);
-    seventh->x = 330, seventh->y = kFloorY - 103 - 40, seventh->rotation = 0;
-    h.app().physics->setVelocity(h.app().physics->bodyOf(seventh), 0, 0);
-    ASSERT_TRUE(p.waitFor([&] { return !first->isVisible; }, 2000));
+// Crate 7 lands on crate 1, which lies still: the slower one vanishes in sparks.
+TEST_F(StackTheBoxesGame, ACrateLandingOnAStillOneVanishesItInSparks) {
+    ASSERT_NO_FATAL_FAILURE(fillTheBottomRow());
+    answerTheNextQuestion();
+    NodePtr first = g().crate(1), seventh = g().crate(7);
+    const int plops = sounds("sounds/plop");
+    releaseTheSeventhOntoTheFirst();
+    ASSERT_TRUE(h.waitFor([&] { return !first->isVisible; }, 2000));
     EXPECT_FALSE(h.app().physics->isBodyActive(h.app().physics->bodyOf(first)));
     EXPECT_TRUE(seventh->isVisible);
     h.frames(5);
     EXPECT_GT(h.app().particles.particleCount(), 0u);
-    EXPECT_GT(p.soundsOf("sounds/plop"), plops);
+    EXPECT_GT(sounds("sounds/plop"), plops);
     h.keepShot("s14_sparks.png");
-    ASSERT_TRUE(p.waitFor([&] { return !g.crateFalling(); }));
-    EXPECT_EQ(g.pendingVanishes(), 0u);
-    EXPECT_EQ(g.crateCount(), 8);
+    ASSERT_TRUE(h.waitFor([&] { return !g().crateFalling(); }));
+    EXPECT_EQ(g().pendingVanishes(), 0u);
+    EXPECT_EQ(g().crateCount(), 8);
+}
 
-    // A column of four at the right side: gentle drops make no knock, and the fourth crate
-    // comes to rest across the fill line, which ends the game with the crate counted.
-    const int quiet = p.soundsOf("sounds/collide");
-    for (int k = 0; k < 3; ++k) p.dropFrom(965, kFloorY - 103.f * float(k) - 3);
-    EXPECT_EQ(p.soundsOf("sounds/collide"), quiet);
-    EXPECT_EQ(g.crateCount(), 11);
+// A column of four at the right side: gentle drops make no knock, and the fourth crate comes
+// to rest across the fill line, which ends the game with the crate counted and a record.
+TEST_F(StackTheBoxesGame, ACrateRestingAcrossTheFillLineEndsTheGame) {
+    ASSERT_NO_FATAL_FAILURE(vanishTheFirstCrate());
+    const int quiet = sounds("sounds/collide");
+    ASSERT_NO_FATAL_FAILURE(stackThreeAtTheRight());
+    EXPECT_EQ(sounds("sounds/collide"), quiet);
+    EXPECT_EQ(g().crateCount(), 11);
     EXPECT_EQ(p.overlay(), "");
-    p.dropFrom(965, kFloorY - 103 * 3 - 3);
-    EXPECT_EQ(g.topContactPhase(), StackTheBoxes::TopPhase::Began);
-    EXPECT_FALSE(g.crateHanging());
-    ASSERT_TRUE(p.waitFor([&] { return p.overlay() == "scene_score"; }));
+    ASSERT_NO_FATAL_FAILURE(p.dropFrom(965, kFloorY - 103 * 3 - 3));
+    EXPECT_EQ(g().topContactPhase(), StackTheBoxes::TopPhase::Began);
+    EXPECT_FALSE(g().crateHanging());
+    ASSERT_TRUE(h.waitFor([&] { return p.overlay() == "scene_score"; }));
     h.waitMs(1000);
-    EXPECT_EQ(g.score(), 11);
+    EXPECT_EQ(g().score(), 11);
     auto* score = dynamic_cast<ScoreOverlay*>(h.app().scenes->scene("scene_score"));
     ASSERT_NE(score, nullptr);
     EXPECT_TRUE(score->outcome().record);
     EXPECT_EQ(h.md().highscore->game(14).score, 11);
     h.keepShot("s14_over.png");
+}
 
-    // Closing the overlay starts a new game at once: every crate of the last one is gone,
-    // the vanished one too, and a question waits.
-    h.tap(619, 600);
-    ASSERT_TRUE(p.waitFor([&] { return p.overlay().empty() && h.md().inputAllowed; }));
-    EXPECT_EQ(g.score(), 0);
-    EXPECT_EQ(g.crateCount(), 0);
-    EXPECT_EQ(g.crate(1), nullptr);
+// Closing the overlay starts a new game at once: every crate of the last one is gone, the
+// vanished one too, and a question waits.
+TEST_F(StackTheBoxesGame, ClosingTheOverlayStartsAFreshGame) {
+    ASSERT_NO_FATAL_FAILURE(endTheGameAtTheFillLine());
+    ASSERT_NO_FATAL_FAILURE(closeTheOverlay());
+    EXPECT_EQ(g().score(), 0);
+    EXPECT_EQ(g().crateCount(), 0);
+    EXPECT_EQ(g().crate(1), nullptr);
     EXPECT_FALSE(h.md().buttyOnScreen);
     const NodePtr view = h.app().scenes->scene("scene14")->view;
     // The six placeholders are named crate1 to crate6 as well; crates 7 to 11 of the last game
@@ -258,18 +328,23 @@ TEST(StackTheBoxes, PlayedThroughQuestionsAVanishAndTheFillLine) {
     };
     EXPECT_EQ(crates(view), 0);
     EXPECT_EQ(h.app().physics->bodyCount(), bodiesAtStart);
-    EXPECT_TRUE(g.questionOpen());
+    EXPECT_TRUE(g().questionOpen());
+}
 
-    // A wrong first answer ends the game with score 0; the record stands.
+// A wrong first answer ends the game with score 0; the record stands.
+TEST_F(StackTheBoxesGame, AWrongFirstAnswerEndsTheGameAndTheRecordStands) {
+    ASSERT_NO_FATAL_FAILURE(endTheGameAtTheFillLine());
+    ASSERT_NO_FATAL_FAILURE(closeTheOverlay());
     h.waitMs(1100);
     p.answer(false);
-    EXPECT_FALSE(g.questionOpen());
-    EXPECT_FALSE(g.crateHanging());
-    ASSERT_TRUE(p.waitFor([&] { return p.overlay() == "scene_score"; }));
+    EXPECT_FALSE(g().questionOpen());
+    EXPECT_FALSE(g().crateHanging());
+    ASSERT_TRUE(h.waitFor([&] { return p.overlay() == "scene_score"; }));
     h.waitMs(1000);
-    score = dynamic_cast<ScoreOverlay*>(h.app().scenes->scene("scene_score"));
+    auto* score = dynamic_cast<ScoreOverlay*>(h.app().scenes->scene("scene_score"));
+    ASSERT_NE(score, nullptr);
     EXPECT_FALSE(score->outcome().record);
-    EXPECT_EQ(g.score(), 0);
+    EXPECT_EQ(g().score(), 0);
     EXPECT_EQ(h.md().highscore->game(14).score, 11);
 }
 

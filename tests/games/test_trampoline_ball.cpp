@@ -1,3 +1,5 @@
+// Trampoline Ball: a game to a wrong basket, the list of baskets, balls from below, the timer,
+// and the basket numbers' contrast.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,46 +20,20 @@ namespace {
 
 using Side = TrampolineBall::Side;
 
-bool waitFor(Harness& h, const std::function<bool()>& done, double maxMs = 5000) {
-    for (double ms = 0; ms < maxMs && !done(); ms += 50) h.waitMs(50);
-    return done();
-}
-
-// How often a sound file has been started so far.
-int played(Harness& h, const std::string& file) {
-    int n = 0;
-    const nlohmann::json state = h.state();
-    for (const auto& s : state["sounds"])
-        if (s["file"].get<std::string>().rfind(file, 0) == 0) ++n;
-    return n;
-}
-
 // A child at the trampoline, with a hand that can also put a ball where a good bounce would.
 struct TrampolinePlayer {
     Harness& h;
-    TrampolineBall& game() {
-        return *dynamic_cast<TrampolineBall*>(h.app().scenes->scene("scene12"));
-    }
-    std::string overlay() { return h.app().scenes->sceneNameOf(SceneSlot::Overlay); }
-    std::string current() { return h.app().scenes->sceneNameOf(SceneSlot::Current); }
+    TrampolineBall& game() { return *h.screen<TrampolineBall>(12); }
+    std::string overlay() { return h.overlay(); }
+    std::string current() { return h.current(); }
     int timerFrame() { return game().timer()->sprite->frameIndex; }
     double timerElapsed() { return game().timer()->sprite->elapsedMs; }
 
     void open() {
-        ASSERT_TRUE(waitFor(
-            h, [&] { return current() == "sceneTitle"; }, 8000));
-        h.app().scenes->switchScene("scene12");
-        ASSERT_TRUE(waitFor(h, [&] { return current() == "scene12" && !h.md().activeScene; }));
+        ASSERT_TRUE(h.openGame(12));
+        ASSERT_TRUE(h.waitFor([&] { return !h.md().activeScene; }, 5000));
     }
-    void closeGuideDialog() {
-        Guide& nb = *h.game().guide;
-        ASSERT_TRUE(waitFor(
-            h, [&] { return h.md().buttyOnScreen && !nb.guideBusy; }, 20000));
-        NodePtr g = nb.guide().group.lock();
-        ASSERT_TRUE(g);
-        h.tap(g->x, g->y);
-        ASSERT_TRUE(waitFor(h, [&] { return h.md().inputAllowed; }));
-    }
+    void closeGuideDialog() { ASSERT_TRUE(h.closeGuideDialog(5000)); }
     Side rightSide() {
         return game().basketNumber(Side::Left) == game().task().t ? Side::Left : Side::Right;
     }
@@ -75,8 +51,7 @@ struct TrampolinePlayer {
     void score() {
         const int before = game().score();
         dropInto(rightSide());
-        ASSERT_TRUE(waitFor(
-            h, [&] { return game().score() == before + 1; }, 2000));
+        ASSERT_TRUE(h.waitFor([&] { return game().score() == before + 1; }, 2000));
     }
 };
 
@@ -127,12 +102,11 @@ TEST(TrampolineBall, PlayedToAWrongBasketRestartedAndLeft) {
 
     // Through the right basket: a point at the next tick with the swish, and ball 2 comes in.
     // (Effects keep silent while a voice speaks: the instruction ends first.)
-    ASSERT_TRUE(waitFor(
-        h, [&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000));
+    ASSERT_TRUE(h.waitFor([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000));
     const int frameBefore = p.timerFrame();
-    const int swishes = played(h, "sounds/swish_sound");
+    const int swishes = h.plays("sounds/swish_sound");
     p.score();
-    EXPECT_EQ(played(h, "sounds/swish_sound"), swishes + 1);
+    EXPECT_EQ(h.plays("sounds/swish_sound"), swishes + 1);
     EXPECT_EQ(g.activeBall(), 2);
     EXPECT_TRUE(g.ball(2)->isVisible);
     EXPECT_NEAR(g.ball(2)->x, g.ballStart(2).x, 30);
@@ -146,10 +120,9 @@ TEST(TrampolineBall, PlayedToAWrongBasketRestartedAndLeft) {
 
     // Through the wrong basket: the game ends at once and the overlay shows one point.
     p.dropInto(p.wrongSide());
-    ASSERT_TRUE(waitFor(
-        h, [&] { return g.ended(); }, 2000));
+    ASSERT_TRUE(h.waitFor([&] { return g.ended(); }, 2000));
     EXPECT_EQ(g.score(), 1);
-    ASSERT_TRUE(waitFor(h, [&] { return p.overlay() == "scene_score"; }));
+    ASSERT_TRUE(h.waitFor([&] { return p.overlay() == "scene_score"; }, 5000));
     h.waitMs(1000);
     h.keepShot("trampoline_score.png");
     auto* overlay = dynamic_cast<ScoreOverlay*>(h.app().scenes->scene("scene_score"));
@@ -159,7 +132,7 @@ TEST(TrampolineBall, PlayedToAWrongBasketRestartedAndLeft) {
 
     // Closing the overlay starts again at once: score 0, ball 1, the timer from its start.
     h.tap(619, 600);
-    ASSERT_TRUE(waitFor(h, [&] { return p.overlay().empty() && !md.activeScene; }));
+    ASSERT_TRUE(h.waitFor([&] { return p.overlay().empty() && !md.activeScene; }, 5000));
     EXPECT_EQ(g.score(), 0);
     EXPECT_EQ(g.activeBall(), 1);
     EXPECT_FALSE(g.ended());
@@ -175,14 +148,14 @@ TEST(TrampolineBall, PlayedToAWrongBasketRestartedAndLeft) {
     h.drag(t->x + 20, t->y, t->x - 330, t->y, 300);
     EXPECT_NEAR(t->x, 250, 2);
     EXPECT_NEAR(g.floorBar()->x, 250, 2);
-    ASSERT_TRUE(waitFor(h, [&] { return g.ended(); }));
+    ASSERT_TRUE(h.waitFor([&] { return g.ended(); }, 5000));
     EXPECT_EQ(g.score(), 0);
-    ASSERT_TRUE(waitFor(h, [&] { return p.overlay() == "scene_score"; }));
+    ASSERT_TRUE(h.waitFor([&] { return p.overlay() == "scene_score"; }, 5000));
     h.waitMs(1000);
     EXPECT_EQ(md.highscore->game(12).score.get(), 1) << "no record";
 
     h.tap(969, 98);  // the back bubble
-    ASSERT_TRUE(waitFor(h, [&] { return p.current() == "sceneMenu"; }));
+    ASSERT_TRUE(h.waitFor([&] { return p.current() == "sceneMenu"; }, 5000));
 }
 
 TEST(TrampolineBall, EightBasketsThenAFreshListWithTheBallsTakingTurns) {
@@ -255,14 +228,13 @@ TEST(TrampolineBall, TheTimerEndsTheGameAtItsSixthFrameAndHoldsForTheGuide) {
     p.closeGuideDialog();
 
     // Untouched, the ball bounces in the middle until the timer runs out.
-    const int jumps = played(h, "sounds/jump");
-    ASSERT_TRUE(waitFor(
-        h, [&] { return g.ended(); }, 120000));
-    EXPECT_GT(played(h, "sounds/jump"), jumps + 10) << "a bounce sound at every kick";
+    const int jumps = h.plays("sounds/jump");
+    ASSERT_TRUE(h.waitFor([&] { return g.ended(); }, 120000));
+    EXPECT_GT(h.plays("sounds/jump"), jumps + 10) << "a bounce sound at every kick";
     EXPECT_EQ(p.timerFrame(), TrampolineBall::kTimerRunOutFrame - 1);
     EXPECT_FALSE(g.timer()->sprite->playing);
     EXPECT_EQ(g.score(), 0);
-    ASSERT_TRUE(waitFor(h, [&] { return p.overlay() == "scene_score"; }));
+    ASSERT_TRUE(h.waitFor([&] { return p.overlay() == "scene_score"; }, 5000));
     h.waitMs(2000);
     EXPECT_EQ(p.timerFrame(), TrampolineBall::kTimerRunOutFrame - 1)
         << "stopped beneath the overlay";
@@ -290,12 +262,11 @@ TEST(TrampolineBall, BasketNumbersReadAtThreeToOneAtBothArtScales) {
     for (auto [w, hgt] : {std::pair{1200, 800}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << hgt);
         Harness h{HarnessOptions{.width = w, .height = hgt}};
-        h.waitMs(7000);
-        h.app().scenes->switchScene("scene12");
+        ASSERT_TRUE(h.openGame(12));
         h.waitMs(3000);
         h.game().guide->touchVarod();  // the first visit's dialog dims the screen
         h.waitMs(2500);
-        auto& g = *dynamic_cast<TrampolineBall*>(h.app().scenes->scene("scene12"));
+        auto& g = *h.screen<TrampolineBall>(12);
         const std::filesystem::path with = h.dataDir() / "with.png",
                                     without = h.dataDir() / "without.png";
         const std::filesystem::path probe = h.dataDir() / "probe.png";

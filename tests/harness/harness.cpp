@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "core/guide.h"
 #include "screens.h"
 
 #ifndef NUMBOLO_TEST_RES_DIR
@@ -59,6 +60,30 @@ nlohmann::json nodeTree(const Node& node) {
     return j;
 }
 
+NodePtr findNode(const NodePtr& root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    for (const NodePtr& c : root->children())
+        if (NodePtr hit = findNode(c, name)) return hit;
+    return nullptr;
+}
+
+std::string textOf(const NodePtr& root, const std::string& name) {
+    if (!root) return "";
+    if (root->name == name) return root->text.text;
+    for (const NodePtr& c : root->children())
+        if (std::string t = textOf(c, name); !t.empty()) return t;
+    return "";
+}
+
+const nlohmann::json* findShown(const nlohmann::json& tree, const std::string& name) {
+    if (!tree.value("visible", false)) return nullptr;
+    const auto& children = tree["children"];
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* hit = findShown(*it, name)) return hit;
+    return tree.value("name", "") == name ? &tree : nullptr;
+}
+
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     dataDir_ = options_.dataDir;
     if (dataDir_.empty()) dataDir_ = freshTempDir(), ownsDataDir_ = true;
@@ -85,6 +110,19 @@ Harness::~Harness() {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
+}
+
+std::string Harness::current() const {
+    return app_->scenes->sceneNameOf(SceneSlot::Current);
+}
+
+std::string Harness::overlay() const {
+    return app_->scenes->sceneNameOf(SceneSlot::Overlay);
+}
+
+NodePtr Harness::view(const std::string& id) {
+    Scene* screen = app_->scenes->scene(id);
+    return screen ? screen->view : nullptr;
 }
 
 void Harness::startUp() {
@@ -135,6 +173,54 @@ void Harness::back() {
     frames(1);
 }
 
+bool Harness::tapNode(const NodePtr& node) {
+    if (!node) return false;
+    const Bounds b = node->contentBounds();
+    tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    return true;
+}
+
+std::optional<Point> Harness::whereShown(const std::string& name) {
+    const nlohmann::json dump = nodeTree(*app_->stage);
+    const nlohmann::json* n = findShown(dump, name);
+    if (!n) return std::nullopt;
+    const auto& b = (*n)["bounds"];
+    return Point{b[0].get<float>() + b[2].get<float>() / 2,
+                 b[1].get<float>() + b[3].get<float>() / 2};
+}
+
+bool Harness::tapNamed(const std::string& name) {
+    const std::optional<Point> at = whereShown(name);
+    if (at) tap(at->x, at->y);
+    return at.has_value();
+}
+
+bool Harness::waitFor(const std::function<bool()>& done, double maxMs, double stepMs) {
+    for (double ms = 0; ms < maxMs && !done(); ms += stepMs) waitMs(stepMs);
+    return done();
+}
+
+bool Harness::waitForFrames(const std::function<bool()>& done, int maxFrames) {
+    for (int f = 0; f < maxFrames && !done(); ++f) frames(1);
+    return done();
+}
+
+bool Harness::closeGuideDialog(double inputWithinMs) {
+    Guide& guide = *game_->guide;
+    if (!waitFor([&] { return md().buttyOnScreen && !guide.guideBusy; })) return false;
+    NodePtr g = guide.guide().group.lock();
+    if (!g) return false;
+    tap(g->x, g->y);
+    return waitFor([&] { return md().inputAllowed; }, inputWithinMs);
+}
+
+int Harness::plays(const std::string& part, int channel) const {
+    int n = 0;
+    for (const PlayRecord& p : app_->audio->playLog())
+        n += p.file.find(part) != std::string::npos && (channel == 0 || p.channel == channel);
+    return n;
+}
+
 void Harness::openExercise(int number, int storedLevel, int range) {
     waitMs(6200);  // splash, then the title
     MyData& m = md();
@@ -145,8 +231,22 @@ void Harness::openExercise(int number, int storedLevel, int range) {
     const std::string name = "scene" + std::to_string(number);
     app_->scenes->switchScene(name);
     frames(2);
-    for (int f = 0; f < 200 && app_->scenes->sceneNameOf(SceneSlot::Current) != name; ++f)
-        frames(1);
+    waitForFrames([&] { return current() == name; }, 200);
+}
+
+bool Harness::openFromTitle(const std::string& id, const std::string& menu) {
+    waitFor([&] { return current() == "sceneTitle"; }, 10000, 500);
+    md().whichMenu = menu;
+    app_->scenes->switchScene(id);
+    waitMs(700);
+    return current() == id;
+}
+
+bool Harness::openGame(int number) {
+    const std::string name = "scene" + std::to_string(number);
+    if (!waitFor([&] { return current() == "sceneTitle"; }, 8000)) return false;
+    app_->scenes->switchScene(name);
+    return waitFor([&] { return current() == name; }, 2000);
 }
 
 bool Harness::shot(const std::filesystem::path& png) {

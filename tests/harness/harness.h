@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/game.h"
@@ -21,7 +23,7 @@ struct HarnessOptions {
     // Every frame is drawn by one lasting renderer, as in a window (shots use the same one),
     // so what it keeps between frames shows.
     bool drawEveryFrame = false;
-    double frameMs = 1000.0 / 60.0;   // virtual time per frame: one logic step unless changed
+    double frameMs = 1000.0 / 60.0;  // virtual time per frame: one logic step unless changed
 };
 
 class Harness {
@@ -33,6 +35,16 @@ class Harness {
     Game& game() { return *game_; }
     MyData& md() { return game_->mydata; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The ids of the screen and of the overlay on show ("" for none).
+    std::string current() const;
+    std::string overlay() const;
+    // The view of screen `id`, or null when it is not built.
+    NodePtr view(const std::string& id);
+    // Screen "scene<number>" as its own class, or null.
+    template <class S>
+    S* screen(int number) {
+        return dynamic_cast<S*>(app_->scenes->scene("scene" + std::to_string(number)));
+    }
 
     void startUp();
     void frames(int n);
@@ -43,10 +55,43 @@ class Harness {
     void tap(float x, float y);
     void drag(float x1, float y1, float x2, float y2, double ms);
     void back();
+    // Taps the middle of a node where it stands on the screen; false when there is none.
+    bool tapNode(const NodePtr& node);
+    // The middle of the top-most visible node of that name, or none when none shows.
+    std::optional<Point> whereShown(const std::string& name);
+    // Taps the top-most visible node of that name; false when none shows.
+    bool tapNamed(const std::string& name);
+
+    // Runs until `done` holds, looking every `stepMs` of virtual time for at most `maxMs`;
+    // whether it holds in the end.
+    bool waitFor(const std::function<bool()>& done, double maxMs = 20000, double stepMs = 50);
+    // The same, looking after every frame for at most `maxFrames` frames.
+    bool waitForFrames(const std::function<bool()>& done, int maxFrames = 900);
+
+    // Waits for the guide's dialog to rest, taps the guide as a child would, and waits until
+    // play takes touches; whether all of it came.
+    bool closeGuideDialog(double inputWithinMs = 20000);
+
+    // Plays so far of a sound whose file name holds `part`, on `channel` when that is not 0.
+    int plays(const std::string& part, int channel = 0) const;
 
     // Waits past the splash, then opens exercise `number` at a stored level and number range,
     // as the menu would, and runs until it is the screen on show.
     void openExercise(int number, int storedLevel, int range);
+    // The same, and the screen as its own class (null when it is not one).
+    template <class S>
+    S* openExercise(int number, int storedLevel, int range) {
+        openExercise(number, storedLevel, range);
+        return screen<S>(number);
+    }
+    // Waits for the title, then switches to screen `id` with `menu` as the chosen menu, as the
+    // title's controls would, and runs 700 ms; whether `id` is then on show.
+    bool openFromTitle(const std::string& id, const std::string& menu = "menu1");
+    // Waits for the title, then switches straight to mini-game `number` ("scene10".."scene14")
+    // and runs until it is the screen on show; false when it did not come. A first visit then
+    // opens the guide's dialog.
+    bool openGame(int number);
+
     bool shot(const std::filesystem::path& png);
     // Renders the frame; keeps it as NAME in $NUMBOLO_SHOTS when that is set (for looking).
     bool keepShot(const std::string& name);
@@ -62,5 +107,11 @@ class Harness {
 };
 
 nlohmann::json nodeTree(const Node& node);
+// The first node of that name in `root`'s tree, `root` first, each node before its children.
+NodePtr findNode(const NodePtr& root, const std::string& name);
+// The first text of a node of that name in `root`'s tree, or "" when there is none.
+std::string textOf(const NodePtr& root, const std::string& name);
+// The top-most visible node of that name in a dump of the tree, front to back, or null.
+const nlohmann::json* findShown(const nlohmann::json& tree, const std::string& name);
 
 }  // namespace numbolo

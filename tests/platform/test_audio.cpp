@@ -1,3 +1,5 @@
+// The audio mixers: the virtual one on the game clock (channels, callbacks, fades) and the SDL
+// one with a real file.
 #include <SDL.h>
 #include <gtest/gtest.h>
 

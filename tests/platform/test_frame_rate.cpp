@@ -10,18 +10,6 @@
 namespace numbolo {
 namespace {
 
-// The centre of the top-most visible node of that name in a state dump.
-std::optional<Point> centreOf(const nlohmann::json& node, const std::string& name) {
-    if (!node.value("visible", false)) return std::nullopt;
-    const auto& children = node["children"];
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto hit = centreOf(*it, name)) return hit;
-    if (node.value("name", "") != name) return std::nullopt;
-    const auto& b = node["bounds"];
-    return Point{b[0].get<float>() + b[2].get<float>() / 2,
-                 b[1].get<float>() + b[3].get<float>() / 2};
-}
-
 // Runs frames until the game's clock reaches ms. Every time below is a whole number of 1/30 s,
 // so that a 30 Hz frame, which runs two steps, lands on it as exactly as a 60 or 144 Hz one.
 void runUntil(Harness& h, double ms, const std::function<void()>& everyFrame = {}) {
@@ -31,8 +19,9 @@ void runUntil(Harness& h, double ms, const std::function<void()>& everyFrame = {
     }
 }
 
+// A touch on a named node that runs no frame: the clock moves only where the play says.
 void tapNode(Harness& h, const std::string& name) {
-    const auto at = centreOf(h.state()["nodes"], name);
+    const auto at = h.whereShown(name);
     ASSERT_TRUE(at) << name;
     h.press(at->x, at->y);
     h.release(at->x, at->y);

@@ -1,3 +1,5 @@
+// Level files built into screens: shapes, images, hidden objects, draw order, joints, buttons,
+// paths, and every shipped level.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +17,7 @@ const std::filesystem::path kFixtures = NUMBOLO_SOURCE_DIR "/tests/data/levels";
 const std::filesystem::path kLevels = NUMBOLO_SOURCE_DIR "/assets/scenes";
 const std::filesystem::path kPlan = NUMBOLO_SOURCE_DIR "/assets/art/plan.json";
 
-struct LoaderFixture : ::testing::Test {
+struct LevelLoaderTest : ::testing::Test {
     Harness h{HarnessOptions{.start = false}};
     LevelLoader loader{h.app()};
     NodePtr view = makeGroup(h.app().stage);
@@ -52,7 +54,7 @@ void expectColour(const Color& c, float r, float g, float b) {
 
 }  // namespace
 
-TEST_F(LoaderFixture, BuildsShapesAsTheFileSays) {
+TEST_F(LevelLoaderTest, BuildsShapesAsTheFileSays) {
     ASSERT_TRUE(open()->loaded);
     expectColour(h.app().clearColor, 0.2f, 0.4f, 0.6f);
 
@@ -83,7 +85,7 @@ TEST_F(LoaderFixture, BuildsShapesAsTheFileSays) {
     EXPECT_FLOAT_EQ(arc->x, 100);
 }
 
-TEST_F(LoaderFixture, BuildsImagesFromTheirAssetRows) {
+TEST_F(LevelLoaderTest, BuildsImagesFromTheirAssetRows) {
     open();
     // The level's own row stands before the shared one; its anchors serve when the object
     // has none, and a scale of -1 mirrors the image drawn at the row's size.
@@ -117,7 +119,7 @@ TEST_F(LoaderFixture, BuildsImagesFromTheirAssetRows) {
     EXPECT_EQ(hopper->currentFrame(), 7);
 }
 
-TEST_F(LoaderFixture, HiddenObjectsAreBuiltFoundAndShownWithTheirProperties) {
+TEST_F(LevelLoaderTest, HiddenObjectsAreBuiltFoundAndShownWithTheirProperties) {
     open();
     NodePtr hidden = node("back", "hidden");
     ASSERT_TRUE(hidden);
@@ -129,7 +131,7 @@ TEST_F(LoaderFixture, HiddenObjectsAreBuiltFoundAndShownWithTheirProperties) {
     EXPECT_FLOAT_EQ(hidden->y, 300);
 }
 
-TEST_F(LoaderFixture, DrawOrderFollowsLayersAndFileOrderAndLookUpsTakeTheFirst) {
+TEST_F(LevelLoaderTest, DrawOrderFollowsLayersAndFileOrderAndLookUpsTakeTheFirst) {
     open();
     EXPECT_EQ(names(view), (std::vector<std::string>{"back", "front", "other"}));
     EXPECT_EQ(names(findLayer(*level, "back")->view),
@@ -156,7 +158,7 @@ TEST_F(LoaderFixture, DrawOrderFollowsLayersAndFileOrderAndLookUpsTakeTheFirst) 
     EXPECT_EQ(loader.addLevelObject(*level, "nowhere", objectDescriptionFromJson(j)), nullptr);
 }
 
-TEST_F(LoaderFixture, RunTimeDescriptionsTakeTheDefaults) {
+TEST_F(LevelLoaderTest, RunTimeDescriptionsTakeTheDefaults) {
     open();
     auto image = loader.addLevelObject(*level, "front",
                                        objectDescriptionFromJson({{"objType", "LevelImage"},
@@ -196,7 +198,7 @@ TEST_F(LoaderFixture, RunTimeDescriptionsTakeTheDefaults) {
     expectColour(text->view->text.color, 0.1f, 0.2f, 0.3f);
 }
 
-TEST_F(LoaderFixture, DeletingAJointFreesTheBodiesAndDeletingABodyObjectRemovesItsBody) {
+TEST_F(LevelLoaderTest, DeletingAJointFreesTheBodiesAndDeletingABodyObjectRemovesItsBody) {
     open();
     PhysicsWorld& world = *h.app().physics;
     world.start();
@@ -220,7 +222,7 @@ TEST_F(LoaderFixture, DeletingAJointFreesTheBodiesAndDeletingABodyObjectRemovesI
     EXPECT_TRUE(weight->view->destroyed);
 }
 
-TEST_F(LoaderFixture, ButtonShowsThePressedLookWhileATouchInsideLasts) {
+TEST_F(LevelLoaderTest, ButtonShowsThePressedLookWhileATouchInsideLasts) {
     open();
     auto button = object("front", "press_me");
     ASSERT_TRUE(button && button->text);
@@ -254,7 +256,7 @@ TEST_F(LoaderFixture, ButtonShowsThePressedLookWhileATouchInsideLasts) {
                                              TouchPhase::Moved, TouchPhase::Ended}));
 }
 
-TEST_F(LoaderFixture, ReopeningBuildsTheFileAgainAndSheetsLoadOncePerName) {
+TEST_F(LevelLoaderTest, ReopeningBuildsTheFileAgainAndSheetsLoadOncePerName) {
     const auto dir = h.dataDir() / "scenes";
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(kFixtures / "fixture.json", dir / "fixture.json");
@@ -281,7 +283,7 @@ TEST_F(LoaderFixture, ReopeningBuildsTheFileAgainAndSheetsLoadOncePerName) {
     EXPECT_EQ(loader.atlasLoads(), 2);
 }
 
-TEST_F(LoaderFixture, UnreadableLevelsGiveAnEmptyRecord) {
+TEST_F(LevelLoaderTest, UnreadableLevelsGiveAnEmptyRecord) {
     const auto dir = h.dataDir() / "scenes";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "broken.json") << "{ \"layers\": [ ";
@@ -313,12 +315,12 @@ TEST_F(LoaderFixture, UnreadableLevelsGiveAnEmptyRecord) {
 }
 
 // Path runs: 0.01 of the curve a tick, 100 ticks a run, one PathFinished at the end.
-struct PathFixture : LoaderFixture {
+struct LevelPathTest : LevelLoaderTest {
     LevelObjectPtr ball, arc;
     std::vector<LevelObjectPtr> finished;
 
     void SetUp() override {
-        LoaderFixture::SetUp();
+        LevelLoaderTest::SetUp();
         open();
         ball = object("back", "hidden");
         arc = object("front", "arc");
@@ -335,7 +337,7 @@ struct PathFixture : LoaderFixture {
     }
 };
 
-TEST_F(PathFixture, RunsTakeOneHundredTicksAndEndOnce) {
+TEST_F(LevelPathTest, RunsTakeOneHundredTicksAndEndOnce) {
     struct Case {
         int direction;
         float firstT, lastT;
@@ -362,7 +364,7 @@ TEST_F(PathFixture, RunsTakeOneHundredTicksAndEndOnce) {
     expectAt(0.02f);
 }
 
-TEST_F(PathFixture, PausedRunsHoldStillAndGoOnFromTheSamePoint) {
+TEST_F(LevelPathTest, PausedRunsHoldStillAndGoOnFromTheSamePoint) {
     ball->view->x = 5, ball->view->y = 6;
     loader.followLevelPath(ball, arc, {0, 1});
     ball->pathPaused = true;  // waits where it stands, off the curve
@@ -385,7 +387,7 @@ TEST_F(PathFixture, PausedRunsHoldStillAndGoOnFromTheSamePoint) {
     EXPECT_EQ(finished.size(), 1u);
 }
 
-TEST_F(PathFixture, ANewRunReplacesTheOldAndDeletingOrClosingStopsIt) {
+TEST_F(LevelPathTest, ANewRunReplacesTheOldAndDeletingOrClosingStopsIt) {
     loader.followLevelPath(ball, arc, {0, 1});
     ball->pathPaused = true;
     h.frames(60);

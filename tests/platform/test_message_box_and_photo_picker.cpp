@@ -1,3 +1,4 @@
+// Message boxes over the running game, and the photo picker with its desktop chooser.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,21 +7,11 @@
 #include <fstream>
 
 #include "harness/harness.h"
-#include "platform/capture.h"
 #include "platform/message_box.h"
 #include "platform/photo_picker.h"
-#include "platform/scroll_pane.h"
 
 namespace numbolo {
 namespace {
-
-NodePtr findNode(const NodePtr& root, const std::string& name) {
-    for (auto& c : root->children()) {
-        if (c->name == name) return c;
-        if (NodePtr n = findNode(c, name)) return n;
-    }
-    return nullptr;
-}
 
 Point centre(const NodePtr& n) {
     const Bounds b = n->contentBounds();
@@ -46,8 +37,7 @@ struct BoxScreen {
         h.waitMs(250);  // past the pop-in
     }
     void tapButton(int i) {
-        const Point p = centre(findNode(h.app().stage, "messageBoxButton" + std::to_string(i)));
-        h.tap(p.x, p.y);
+        h.tapNode(findNode(h.app().stage, "messageBoxButton" + std::to_string(i)));
     }
 };
 
@@ -283,106 +273,6 @@ TEST(PhotoPicker, AChooserThatIgnoresTermIsKilledAtQuit) {
         setenv("DISPLAY", keepDisplay.c_str(), 1);
     else
         unsetenv("DISPLAY");
-}
-
-// --- Capture --------------------------------------------------------------------------------
-
-TEST(Capture, AreaAtDeviceScaleSavedWhole) {
-    Harness h{HarnessOptions{.width = 1800, .height = 1200, .start = false}};  // 1.5 px a unit
-    NodePtr red = makeRect(h.app().stage, 300, 300, 200, 100);
-    red->shape.fill = Color{1, 0, 0, 1};
-    SurfacePtr shot = captureArea(h.app(), ContentRect{200, 250, 200, 100});
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->w, 300);
-    EXPECT_EQ(shot->h, 150);
-    const auto* px = static_cast<const uint8_t*>(shot->pixels) + 75 * shot->pitch + 150 * 4;
-    EXPECT_GT(px[0], 240);
-    EXPECT_LT(px[1], 20);
-
-    ASSERT_TRUE(saveImage(h.app(), shot.get(), "player1_de.png"));
-    ASSERT_TRUE(saveImage(h.app(), shot.get(), "player1_de.png"));  // replaces
-    SurfacePtr back(IMG_Load((h.dataDir() / "player1_de.png").c_str()));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->w, 300);
-    std::filesystem::create_directories(h.dataDir() / "taken.png");
-    EXPECT_FALSE(saveImage(h.app(), shot.get(), "taken.png")) << "a folder is in the way";
-    int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(h.dataDir()))
-        files += e.path().filename().string().find(".tmp") != std::string::npos;
-    EXPECT_EQ(files, 0) << "no temporary file left behind";
-}
-
-// --- Scroll pane ----------------------------------------------------------------------------
-
-struct PaneScreen {
-    Harness h{HarnessOptions{.start = false}};
-    ScrollPane pane{h.app(), h.app().stage,
-                    ScrollPaneOptions{.left = 0,
-                                      .top = 200,
-                                      .width = 1200,
-                                      .height = 400,
-                                      .scrollWidth = 3000,
-                                      .scrollHeight = 400}};
-    int cardEnded = 0;
-    PaneScreen() {
-        // A card that hands a sideways drag to the pane, as the menu's cards do.
-        NodePtr card = makeRect(pane.content(), 300, 200, 500, 300);
-        card->addTouchListener([this](const TouchEvent& e) {
-            if (e.phase == TouchPhase::Moved && std::abs(e.x - e.xStart) > 5) pane.handOverTouch(e);
-            if (e.phase == TouchPhase::Ended) ++cardEnded;
-            return true;
-        });
-    }
-    float settle() {
-        h.waitMs(3000);
-        return pane.scrollPanePosition().x;
-    }
-};
-
-TEST(ScrollPane, SwipesScrollWithinLimitsAndATapDoesNot) {
-    struct Case {
-        const char* what;
-        float x1, x2;
-        double ms;
-        float lo, hi;  // where the content comes to rest
-    };
-    const Case cases[] = {
-        {"tap", 300, 300, 0, 0, 0},
-        {"slow swipe left on a card", 900, 500, 800, -700, -390},
-        {"fling far left", 1100, 100, 100, -1800, -1800},
-        {"drag right at the start springs back", 300, 900, 400, 0, 0},
-        {"swipe on empty pane area", 1100, 800, 800, -600, -290},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        PaneScreen s;
-        EXPECT_FLOAT_EQ(s.pane.minX(), -1800);
-        const float y = std::string(c.what).find("empty") != std::string::npos ? 550 : 400;
-        if (c.ms == 0)
-            s.h.tap(c.x1, y);
-        else
-            s.h.drag(c.x1, y, c.x2, y, c.ms);
-        const float x = s.settle();
-        EXPECT_GE(x, c.lo);
-        EXPECT_LE(x, c.hi);
-        EXPECT_EQ(s.pane.scrollPanePosition().y, 0);
-        const bool onCard = std::string(c.what).find("empty") == std::string::npos;
-        EXPECT_EQ(s.cardEnded, onCard && c.ms == 0 ? 1 : 0)
-            << "a handed-over touch never ends on the card";
-    }
-}
-
-TEST(ScrollPane, ScrollsToAPositionInTimeAndIgnoresTouchesMeanwhile) {
-    PaneScreen s;
-    s.pane.scrollToPosition(-5000, 40);
-    EXPECT_FLOAT_EQ(s.pane.scrollPanePosition().x, -1800) << "held within the limits";
-    EXPECT_FLOAT_EQ(s.pane.scrollPanePosition().y, 40);
-    bool done = false;
-    s.pane.scrollToPosition(-600, 40, 400, [&] { done = true; });
-    s.h.drag(1100, 550, 600, 550, 200);
-    s.h.waitMs(300);
-    EXPECT_TRUE(done);
-    EXPECT_FLOAT_EQ(s.pane.scrollPanePosition().x, -600);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Ballistic moves and particle bursts.
 #include <gtest/gtest.h>
 
 #include <algorithm>

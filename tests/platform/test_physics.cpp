@@ -1,3 +1,5 @@
+// The physics world in content units: falls, pauses, shapes, contacts, sleep, joints and
+// outlines.
 #include <gtest/gtest.h>
 
 #include <cmath>

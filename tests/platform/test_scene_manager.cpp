@@ -1,3 +1,4 @@
+// The scene manager's switches, restarts and overlays, touch dispatch and the display list.
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
@@ -29,7 +30,7 @@ class LoggingScene : public Scene {
     std::function<void(LoggingScene&, const SceneEvent&)> onShowDid_;
 };
 
-struct SceneFixture : ::testing::Test {
+struct SceneManagerTest : ::testing::Test {
     Harness h{HarnessOptions{.start = false}};
     Log log;
     SceneManager& sm() { return *h.app().scenes; }
@@ -41,7 +42,7 @@ struct SceneFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(SceneFixture, DissolveRunsThePhasesInOrderAndReleaseKeepsTheModule) {
+TEST_F(SceneManagerTest, DissolveRunsThePhasesInOrderAndReleaseKeepsTheModule) {
     add("a");
     add("b");
     sm().switchScene("a");
@@ -64,7 +65,7 @@ TEST_F(SceneFixture, DissolveRunsThePhasesInOrderAndReleaseKeepsTheModule) {
     EXPECT_EQ(log.lines.at(1), "a.create");  // built anew
 }
 
-TEST_F(SceneFixture, RestartRunsHideAndShowWithoutCreate) {
+TEST_F(SceneManagerTest, RestartRunsHideAndShowWithoutCreate) {
     add("a");
     sm().switchScene("a");
     h.frames(1);
@@ -75,7 +76,7 @@ TEST_F(SceneFixture, RestartRunsHideAndShowWithoutCreate) {
               (std::vector<std::string>{"a.hide.will", "a.hide.did", "a.show.will", "a.show.did"}));
 }
 
-TEST_F(SceneFixture, SwitchFromInsideATweenCompletion) {
+TEST_F(SceneManagerTest, SwitchFromInsideATweenCompletion) {
     add("a", [this](LoggingScene& s, const SceneEvent&) {
         TweenParams p;
         p.duration = 100, p.x = 5;
@@ -89,7 +90,7 @@ TEST_F(SceneFixture, SwitchFromInsideATweenCompletion) {
     EXPECT_EQ(log.lines.back(), "b.show.did");
 }
 
-TEST_F(SceneFixture, OverlayIsModalNamesItsParentAndClosesOnce) {
+TEST_F(SceneManagerTest, OverlayIsModalNamesItsParentAndClosesOnce) {
     add("game");
     add("score");
     sm().switchScene("game");

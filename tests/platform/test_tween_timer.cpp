@@ -1,3 +1,4 @@
+// Tweens (easings, repeats, completion, take-over) and timers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
