@@ -22,14 +22,6 @@ constexpr double kTakeChargeMs = 3000;  // a dialog fully open, or an overlay sh
 constexpr double kAnswerMs = 3000;      // from the child's tap to the next screen or game
 constexpr int kEndFramesMax = 60 * 60;  // scene11 ends by itself when nobody plays
 
-NodePtr findNode(const NodePtr& root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name == name) return root;
-    for (const NodePtr& child : root->children())
-        if (NodePtr n = findNode(child, name)) return n;
-    return nullptr;
-}
-
 // Ends a game in play, or starts what ends it, between two frames (the shell game first
 // plays until its hats take taps).
 using EndAction = std::function<void(Harness&, Scene&)>;
