@@ -147,6 +147,10 @@ void App::pollOsEvents() {
             case SDL_APP_DIDENTERFOREGROUND:
                 appInBackground(false);
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                pictureLost_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -358,6 +362,7 @@ bool App::drawFrame() {
         SDL_RenderFlush(sdlRenderer_);
         SDL_UpdateWindowSurfaceRects(window_, regions.data(), int(regions.size()));
     } else {
+        canvas_->show();
         SDL_RenderPresent(sdlRenderer_);
     }
     return true;

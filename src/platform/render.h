@@ -23,7 +23,8 @@ class Renderer {
 
     void draw(const Node& root, const ScreenMetrics& metrics, Color clear);
     // Draws only the device rectangle `region` anew (the rest of the target keeps its pixels),
-    // leaving out the leaves that lie outside it; the result inside equals a whole draw.
+    // leaving out the leaves that lie outside it. Drawn 1:1 it equals a whole draw pixel for
+    // pixel; a scaled image cut by the region may sample a fraction of a texel apart.
     void drawRegion(const Node& root, const ScreenMetrics& metrics, Color clear,
                     const SDL_Rect& region);
     void dropUnusedText();  // frees text textures not drawn since the last call
@@ -61,7 +62,7 @@ class Renderer {
     FontLibrary& fonts_;
     ScreenMetrics metrics_;
     bool highDensity_ = false;
-    bool software_ = false;  // SDL's software renderer
+    bool software_ = false;             // SDL's software renderer
     const SDL_Rect* region_ = nullptr;  // while drawing a region: the leaves outside are skipped
     std::map<std::string, Texture> textures_;
     std::map<std::string, TextTexture> texts_;
