@@ -1,8 +1,9 @@
 // The app: owns the platform services and runs the frame loop. A frame takes the OS events, then
 // runs the logic steps that fell due on the clock (fixed 1/60 s steps, see FixedStep), each in a
 // fixed order: posted callbacks -> due timers -> tweens -> physics step -> frame-tick listeners
-// (paths, game loops, sprites, particles); then it draws once. While the window has lost the
-// focus, is minimised or the app is in the background, play is frozen and nothing is drawn.
+// (paths, game loops, sprites, particles); then it draws, if the picture changed, only where it
+// changed, and sleeps until the next step is due. While the window has lost the focus, is
+// minimised or the app is in the background, play is frozen and nothing is drawn.
 #pragma once
 
 #include <SDL.h>
