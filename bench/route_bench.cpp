@@ -1,11 +1,11 @@
 // Runs the real game headless on the virtual clock along the route a child takes through it:
 // the title, the exercise menu and every exercise, back to the title, the game menu and every
 // game. Each frame's logic (the input of that frame and App::frame) and its software render
-// are timed apart. Prints per screen the median, p99 and worst frame, the worst frame of each
-// screen change, how many frames a waiting screen draws per second of virtual time and how many
-// of those differ from the frame before (and how much of the window), the memory held on
-// leaving each screen, and the peak.
-// Measures only: it asserts nothing.
+// (App::drawFrame, which draws only what changed and nothing when nothing did) are timed apart.
+// Prints per screen the median, p99 and worst frame, the worst frame of each screen change, how
+// many frames a waiting screen draws per second of virtual time and how many of those differ from
+// the frame before (and how much of the window), the memory held on leaving each screen, and the
+// peak. Measures only: it asserts nothing.
 //   numbolo_route_bench [W H]   (no size: 1200 x 800, then 1920 x 1080, each in a fresh process)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "platform/render.h"
+#include "platform/image_header.h"
 #include "sample_stats.h"
 
 using namespace numbolo;
@@ -50,6 +50,7 @@ double peakMiB() {
 
 struct Frame {
     double logicMs = 0, renderMs = 0;
+    bool drawn = false;  // the app drew it: its picture changed
     bool pictureChanged = false;
     double changedShare = 0;  // of the window: the box around every pixel that changed
     double totalMs() const { return logicMs + renderMs; }
@@ -102,17 +103,7 @@ class Route {
         HarnessOptions options;
         options.width = width, options.height = height;
         harness_.emplace(options);
-        App& app = harness_->app();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(
-            0, app.metrics.windowWidth, app.metrics.windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        software_ = SDL_CreateSoftwareRenderer(surface_);
-        renderer_.emplace(software_, app.folders.resource, app.fonts());
         stays_.push_back({screenName(), {}, {}, 0});
-    }
-    ~Route() {
-        renderer_.reset();
-        if (software_) SDL_DestroyRenderer(software_);
-        if (surface_) SDL_FreeSurface(surface_);
     }
     Route(const Route&) = delete;
     Route& operator=(const Route&) = delete;
@@ -220,13 +211,14 @@ class Route {
         frame.logicMs = pendingInputMs_ + msSince(t);
         pendingInputMs_ = 0;
         t = WallClock::now();
-        renderer_->draw(*app.stage, app.metrics, app.clearColor);
-        SDL_RenderPresent(software_);
+        frame.drawn = app.drawFrame();
         frame.renderMs = msSince(t);
-        const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
-        const size_t bytes = size_t(surface_->pitch) * size_t(surface_->h);
+        SurfacePtr surface(app.renderToSurface());  // the frame just drawn, as it stands
+        if (!surface) return;
+        const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+        const size_t bytes = size_t(surface->pitch) * size_t(surface->h);
         if (lastPicture_.size() == bytes) {
-            if (idling_) frame.changedShare = changedShare(lastPicture_.data(), pixels);
+            if (idling_) frame.changedShare = changedShare(*surface, lastPicture_.data(), pixels);
             frame.pictureChanged = std::memcmp(lastPicture_.data(), pixels, bytes) != 0;
         } else {
             frame.pictureChanged = true, frame.changedShare = 1;
@@ -235,8 +227,9 @@ class Route {
         sort(frame);
     }
 
-    double changedShare(const uint8_t* before, const uint8_t* after) const {
-        const int w = surface_->w, h = surface_->h, pitch = surface_->pitch;
+    static double changedShare(const SDL_Surface& surface, const uint8_t* before,
+                               const uint8_t* after) {
+        const int w = surface.w, h = surface.h, pitch = surface.pitch;
         int left = w, right = -1, top = h, bottom = -1;
         for (int y = 0; y < h; ++y) {
             const auto* a = reinterpret_cast<const uint32_t*>(before + size_t(y) * size_t(pitch));
@@ -277,9 +270,6 @@ class Route {
     }
 
     std::optional<Harness> harness_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* software_ = nullptr;
-    std::optional<Renderer> renderer_;
     std::vector<uint8_t> lastPicture_;
     double pendingInputMs_ = 0;
     bool idling_ = false, changeWanted_ = false;
@@ -367,8 +357,9 @@ void printReport(const Route& r, int width, int height, double wallSeconds) {
     std::printf(
         "times in ms: median, p99, worst; waiting: the idle stretch %.0f-%.0f s after a "
         "screen is on show;\ndrawn/s: frames the loop draws per second of virtual time"
-        " (today every turn draws); changed/s: of those, frames whose picture differs"
-        " from the one before; area %%: median share of the window inside the box around what"
+        " (a frame whose picture did not change is not drawn); changed/s: frames whose picture"
+        " differs from the one before; wait render: median of the drawn ones; area %%: median "
+        "share of the window inside the box around what"
         " changed; overdraw: the area of all nodes drawn over the visible area\n",
         kSettleMs / 1000, (kSettleMs + kIdleMs) / 1000);
     std::printf("%-22s %6s |%-23s |%-23s |%-23s | %11s %7s %9s %7s %8s | %s\n", "screen", "frames",
@@ -384,11 +375,15 @@ void printReport(const Route& r, int width, int height, double wallSeconds) {
             std::printf(" %11s %7s %9s %7s %8s |", "", "", "", "", "");
         } else {
             const double seconds = double(s.waiting.size()) / 60.0;
-            size_t changed = 0;
-            for (const Frame& f : s.waiting) changed += f.pictureChanged;
+            size_t changed = 0, drawn = 0;
+            std::vector<Frame> drawnFrames;
+            for (const Frame& f : s.waiting) {
+                changed += f.pictureChanged, drawn += f.drawn;
+                if (f.drawn) drawnFrames.push_back(f);
+            }
             std::printf(" %11.2f %7.1f %9.1f %7.1f %8.1f |",
-                        spreadOf(pick(s.waiting, renderOf)).median,
-                        double(s.waiting.size()) / seconds, double(changed) / seconds,
+                        drawnFrames.empty() ? 0.0 : spreadOf(pick(drawnFrames, renderOf)).median,
+                        double(drawn) / seconds, double(changed) / seconds,
                         100 * spreadOf(pick(s.waiting, changedShareOf)).median, s.overdraw);
         }
         std::printf(" %7.1f\n", s.residentOnLeave);

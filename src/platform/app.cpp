@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#include "platform/render.h"
+#include "platform/canvas.h"
 #include "platform/sdl_audio_mixer.h"
 #include "platform/virtual_audio_mixer.h"
 
@@ -39,14 +39,24 @@ App::App(AppOptions options) : options_(std::move(options)) {
         window_ = SDL_CreateWindow("Numbolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_) {
+            // Without a GPU the window surface goes to X as it is: shown through GL it costs
+            // a texture upload of the whole window each frame and the memory of a GL context.
+            const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+            if (driver && SDL_strcasecmp(driver, "software") == 0)
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             sdlRenderer_ = SDL_CreateRenderer(window_, -1,
                                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!sdlRenderer_)
+            if (!sdlRenderer_) {
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
                 sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            }
             if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
             SDL_RendererInfo info;
             if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
                 vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+                // SDL's software renderer draws into the window surface, which keeps its
+                // pixels: only the changed regions are drawn and shown.
+                windowSurface_ = info.flags & SDL_RENDERER_SOFTWARE;
                 SDL_Log("drawing with the %s renderer%s", info.name, vsync_ ? ", vsync" : "");
             }
             // Without vsync, frames beyond the logic rate would only repeat the picture. With
@@ -58,7 +68,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
             frameCapMs_ = vsync_ && refresh > 0 ? 1000.0 / (1.25 * refresh) : FixedStep::stepMs;
         }
         if (sdlRenderer_)
-            renderer_ = std::make_unique<Renderer>(sdlRenderer_, folders.resource, *fonts_);
+            canvas_ =
+                std::make_unique<Canvas>(sdlRenderer_, folders.resource, *fonts_, windowSurface_);
     }
     metrics = ScreenMetrics::forWindow(w, h);
     {
@@ -84,7 +95,7 @@ App::~App() {
     trajectories.cancelAll();
     particles.clearParticles();
     physics.reset();
-    renderer_.reset();
+    canvas_.reset();
     offscreen_.reset();
     if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
     if (offscreenSurface_) SDL_FreeSurface(offscreenSurface_);
@@ -147,6 +158,10 @@ void App::pollOsEvents() {
             case SDL_APP_DIDENTERFOREGROUND:
                 appInBackground(false);
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                pictureLost_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -167,7 +182,7 @@ void App::pollOsEvents() {
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        redrawWhilePaused_ = true;
+                        pictureLost_ = true;
                         break;
                     default:
                         break;
@@ -268,10 +283,13 @@ void App::frame() {
     if (!paused())
         for (int n = fixedStep_.take(clockMs); n > 0; --n) logicStep();
     // A frozen picture stays on screen; it is drawn again only when the window lost it.
-    if (!paused() || (shown_ && !background_ && redrawWhilePaused_)) {
-        redrawWhilePaused_ = false;
-        render();
-        ++framesDrawn_;
+    const bool draws = !options_.headless || options_.drawEveryFrame;
+    if (draws && (!paused() || (shown_ && !background_ && pictureLost_))) {
+        if (pictureLost_) {
+            if (canvas_) canvas_->invalidate();
+            pictureLost_ = false;
+        }
+        if (drawFrame()) ++framesDrawn_;
     }
     ++frames_;
     clock_->frameDone();
@@ -334,21 +352,29 @@ void App::pausedChanged(bool wasPaused) {
 }
 
 void App::imageFileChanged(const std::filesystem::path& file) {
-    if (renderer_) renderer_->forgetTexture(file);
-    if (offscreen_) offscreen_->forgetTexture(file);
+    for (Canvas* canvas : {canvas_.get(), offscreen_.get()}) {
+        if (!canvas) continue;
+        canvas->renderer().forgetTexture(file);
+        canvas->invalidate();
+    }
 }
 
-void App::render() {
-    if (options_.headless && options_.drawEveryFrame) {
-        drawOffscreen();
-        return;
-    }
-    if (!renderer_) return;
+bool App::drawFrame() {
+    if (options_.headless) return paintOffscreen();
+    if (!canvas_) return false;
     int rw = 1, rh = 1;
     SDL_GetRendererOutputSize(sdlRenderer_, &rw, &rh);
-    renderer_->draw(*stage, metrics.fittedTo(rw, rh), clearColor);
-    SDL_RenderPresent(sdlRenderer_);
-    if (frames_ % 120 == 0) renderer_->dropUnusedText();
+    const std::vector<SDL_Rect> regions =
+        canvas_->paint(*stage, metrics.fittedTo(rw, rh), clearColor);
+    if (regions.empty()) return false;
+    if (windowSurface_) {
+        SDL_RenderFlush(sdlRenderer_);
+        SDL_UpdateWindowSurfaceRects(window_, regions.data(), int(regions.size()));
+    } else {
+        canvas_->show();
+        SDL_RenderPresent(sdlRenderer_);
+    }
+    return true;
 }
 
 int App::run() {
@@ -357,23 +383,28 @@ int App::run() {
     return 0;
 }
 
-bool App::drawOffscreen() {
-    if (!offscreen_) {
-        if (!offscreenSurface_)
-            offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(
-                0, metrics.windowWidth, metrics.windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!offscreenSurface_) return false;
-        if (!offscreenRenderer_) offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
-        if (!offscreenRenderer_) return false;
-        offscreen_ = std::make_unique<Renderer>(offscreenRenderer_, folders.resource, *fonts_);
-    }
-    offscreen_->draw(*stage, metrics, clearColor);
+bool App::offscreenReady() {
+    if (offscreen_) return true;
+    if (!offscreenSurface_)
+        offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(
+            0, metrics.windowWidth, metrics.windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!offscreenSurface_) return false;
+    if (!offscreenRenderer_) offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
+    if (!offscreenRenderer_) return false;
+    offscreen_ = std::make_unique<Canvas>(offscreenRenderer_, folders.resource, *fonts_, true);
+    return true;
+}
+
+bool App::paintOffscreen() {
+    if (!offscreenReady() || offscreen_->paint(*stage, metrics, clearColor).empty()) return false;
     SDL_RenderPresent(offscreenRenderer_);
     return true;
 }
 
 SDL_Surface* App::renderToSurface() {
-    return drawOffscreen() ? SDL_DuplicateSurface(offscreenSurface_) : nullptr;
+    if (!offscreenReady()) return nullptr;
+    paintOffscreen();
+    return SDL_DuplicateSurface(offscreenSurface_);
 }
 
 bool App::saveShot(const std::filesystem::path& file) {

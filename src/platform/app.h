@@ -1,8 +1,9 @@
 // The app: owns the platform services and runs the frame loop. A frame takes the OS events, then
 // runs the logic steps that fell due on the clock (fixed 1/60 s steps, see FixedStep), each in a
 // fixed order: posted callbacks -> due timers -> tweens -> physics step -> frame-tick listeners
-// (paths, game loops, sprites, particles); then it draws once. While the window has lost the
-// focus, is minimised or the app is in the background, play is frozen and nothing is drawn.
+// (paths, game loops, sprites, particles); then it draws, if the picture changed, only where it
+// changed, and sleeps until the next step is due. While the window has lost the focus, is
+// minimised or the app is in the background, play is frozen and nothing is drawn.
 #pragma once
 
 #include <SDL.h>
@@ -33,7 +34,7 @@
 
 namespace numbolo {
 
-class Renderer;
+class Canvas;
 
 struct AppOptions {
     bool headless = false;                      // no window, virtual clock, virtual mixer
@@ -96,7 +97,10 @@ class App {
     void key(const std::string& keyName, const std::string& phase);
 
     void frame();  // one frame of the loop
-    int run();     // the real loop until quit
+    // Draws and presents the picture where it changed since the last one drawn (headless: into
+    // the kept off-screen frame); false when nothing changed and nothing was drawn.
+    bool drawFrame();
+    int run();  // the real loop until quit
     bool quitting() const { return services.quitRequested(); }
     void suspend();  // the app goes to the background or ends
 
@@ -120,8 +124,8 @@ class App {
     void pollOsEvents();
     void advanceSprites(double dtMs);
     void logicStep();
-    void render();
-    bool drawOffscreen();  // the headless frame into the kept off-screen renderer
+    bool offscreenReady();  // the headless frame's surface and its canvas
+    bool paintOffscreen();  // false when the picture did not change
     void pausedChanged(bool wasPaused);
     void waitForFrameSlot(double frameStartMs);
 
@@ -130,10 +134,11 @@ class App {
     std::unique_ptr<FontLibrary> fonts_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Canvas> canvas_;
+    bool windowSurface_ = false;  // software: drawn into the window surface, shown by regions
     SDL_Surface* offscreenSurface_ = nullptr;  // the headless frame, kept between shots
     SDL_Renderer* offscreenRenderer_ = nullptr;
-    std::unique_ptr<Renderer> offscreen_;
+    std::unique_ptr<Canvas> offscreen_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> timerHooks_, suspendHooks_;
     struct TouchStart {
@@ -147,7 +152,7 @@ class App {
     long long frames_ = 0, framesDrawn_ = 0;
     bool vsync_ = false;                     // the renderer says presenting waits for the display
     double frameCapMs_ = FixedStep::stepMs;  // the least time from one frame to the next
-    bool redrawWhilePaused_ = false;         // the frozen picture was lost (exposed, resized)
+    bool pictureLost_ = false;               // the window lost its picture (exposed, resized)
     bool focused_ = true, shown_ = true, background_ = false;
     bool fullscreen_ = false;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/image_header.h"
+#include "platform/picture_changes.h"
 
 namespace numbolo {
 
@@ -136,10 +137,26 @@ void Renderer::dropUnusedText() {
 }
 
 void Renderer::draw(const Node& root, const ScreenMetrics& metrics, Color clear) {
+    paint(root, metrics, clear, nullptr);
+}
+
+void Renderer::drawRegion(const Node& root, const ScreenMetrics& metrics, Color clear,
+                          const SDL_Rect& region) {
+    paint(root, metrics, clear, &region);
+}
+
+void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear,
+                     const SDL_Rect* region) {
     metrics_ = metrics;
     highDensity_ = metrics.useHighDensity();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (region) {
+        SDL_RenderSetClipRect(renderer_, region);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, region);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     // The visible area gets the clear colour; beyond it stays black.
     const float vx = metrics.offsetX + metrics.leftX * metrics.scale;
     const float vy = metrics.offsetY + metrics.topY * metrics.scale;
@@ -152,10 +169,11 @@ void Renderer::draw(const Node& root, const ScreenMetrics& metrics, Color clear)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_Rect clip{int(std::floor(vx)), int(std::floor(vy)), int(std::ceil(visible.w)),
                   int(std::ceil(visible.h))};
+    if (region && !SDL_IntersectRect(&clip, region, &clip)) clip = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, &clip);
-    const Transform device = Transform::scale(metrics.scale, metrics.scale)
-                                 .then(Transform::translate(metrics.offsetX, metrics.offsetY));
-    drawNode(root, device, 1);
+    region_ = region ? &clip : nullptr;
+    if (!region || (clip.w > 0 && clip.h > 0)) drawNode(root, deviceTransform(metrics), 1);
+    region_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -164,6 +182,11 @@ void Renderer::drawNode(const Node& node, const Transform& parent, float parentA
     const float alpha = parentAlpha * std::clamp(node.alpha, 0.f, 1.f);
     if (alpha <= 0.001f) return;
     const Transform t = node.localTransform().then(parent);
+    if (region_ && node.kind != NodeKind::Group && node.kind != NodeKind::Text) {
+        // Text is always drawn: the clip cuts it for free, and its texture stays in use.
+        const SDL_Rect box = drawnBox(node, t);
+        if (!SDL_HasIntersection(&box, region_)) return;
+    }
     switch (node.kind) {
         case NodeKind::Group:
             for (auto& child : node.children()) drawNode(*child, t, alpha);

@@ -22,6 +22,11 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     void draw(const Node& root, const ScreenMetrics& metrics, Color clear);
+    // Draws only the device rectangle `region` anew (the rest of the target keeps its pixels),
+    // leaving out the leaves that lie outside it. Drawn 1:1 it equals a whole draw pixel for
+    // pixel; a scaled image cut by the region may sample a fraction of a texel apart.
+    void drawRegion(const Node& root, const ScreenMetrics& metrics, Color clear,
+                    const SDL_Rect& region);
     void dropUnusedText();  // frees text textures not drawn since the last call
     // The file was written anew: the next draw of an image of it decodes it again.
     void forgetTexture(const std::filesystem::path& file);
@@ -39,6 +44,7 @@ class Renderer {
     };
     const Texture& texture(const std::string& path);
     TextTexture* textTexture(const TextStyle& style, Color color, int pixelSize);
+    void paint(const Node& root, const ScreenMetrics& metrics, Color clear, const SDL_Rect* region);
     void drawNode(const Node& node, const Transform& parent, float parentAlpha);
     void drawShape(const Node& node, const Transform& t, float alpha);
     void drawImage(const Node& node, const Transform& t, float alpha);
@@ -56,7 +62,8 @@ class Renderer {
     FontLibrary& fonts_;
     ScreenMetrics metrics_;
     bool highDensity_ = false;
-    bool software_ = false;  // SDL's software renderer
+    bool software_ = false;             // SDL's software renderer
+    const SDL_Rect* region_ = nullptr;  // while drawing a region: the leaves outside are skipped
     std::map<std::string, Texture> textures_;
     std::map<std::string, TextTexture> texts_;
 };
