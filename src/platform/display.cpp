@@ -5,7 +5,6 @@
 namespace numbolo {
 
 namespace {
-ListenerId nextListenerId = 1;
 TextMeasure textMeasure;
 
 void detach(Node& child, std::vector<NodePtr>& siblings) {
@@ -59,7 +58,7 @@ void Node::clearChildren() {
 }
 
 ListenerId Node::addTouchListener(TouchHandler handler) {
-    const ListenerId id = nextListenerId++;
+    const ListenerId id = nextListenerId_++;
     touchListeners_.emplace_back(id, std::move(handler));
     return id;
 }
@@ -82,7 +81,7 @@ bool Node::dispatchTouch(const TouchEvent& event) {
 }
 
 ListenerId Node::addTapListener(TouchHandler handler) {
-    const ListenerId id = nextListenerId++;
+    const ListenerId id = nextListenerId_++;
     tapListeners_.emplace_back(id, std::move(handler));
     return id;
 }
@@ -196,7 +195,7 @@ int Node::currentFrame() const {
 
 ListenerId Node::addSpriteLoopListener(std::function<void()> fn) {
     if (!sprite) return 0;
-    const ListenerId id = nextListenerId++;
+    const ListenerId id = nextListenerId_++;
     sprite->loopListeners.emplace_back(id, std::move(fn));
     return id;
 }

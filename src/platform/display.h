@@ -170,6 +170,7 @@ class Node : public std::enable_shared_from_this<Node> {
     friend class DisplayList;
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
+    ListenerId nextListenerId_ = 1;  // ids are this node's own: every listener list is per node
     std::vector<std::pair<ListenerId, TouchHandler>> touchListeners_;
     std::vector<std::pair<ListenerId, TouchHandler>> tapListeners_;
 };
