@@ -7,6 +7,7 @@
 // leaving each screen, and the peak.
 // Measures only: it asserts nothing.
 //   numbolo_route_bench [W H]   (no size: 1200 x 800, then 1920 x 1080, each in a fresh process)
+//   numbolo_route_bench trips N W H   (memory over N round trips between the game menu and a game)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,6 +108,9 @@ class Route {
             0, app.metrics.windowWidth, app.metrics.windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
         software_ = SDL_CreateSoftwareRenderer(surface_);
         renderer_.emplace(software_, app.folders.resource, app.fonts());
+        // This renderer holds the screens' pictures as the window's does.
+        app.pictures->follow([this] { return renderer_ ? &*renderer_ : nullptr; },
+                             [this] { return harness_->app().metrics; });
         stays_.push_back({screenName(), {}, {}, 0});
     }
     ~Route() {
@@ -222,6 +226,7 @@ class Route {
         t = WallClock::now();
         renderer_->draw(*app.stage, app.metrics, app.clearColor);
         SDL_RenderPresent(software_);
+        if (++framesDrawn_ % 120 == 0) renderer_->dropUnusedText();  // as the window does
         frame.renderMs = msSince(t);
         const auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
         const size_t bytes = size_t(surface_->pitch) * size_t(surface_->h);
@@ -281,6 +286,7 @@ class Route {
     SDL_Renderer* software_ = nullptr;
     std::optional<Renderer> renderer_;
     std::vector<uint8_t> lastPicture_;
+    long long framesDrawn_ = 0;
     double pendingInputMs_ = 0;
     bool idling_ = false, changeWanted_ = false;
     std::vector<Stay> stays_;
@@ -420,12 +426,47 @@ int runAt(int width, int height) {
     return whole ? 0 : 1;
 }
 
+// Memory over many round trips: from the game menu into each game in turn and back, drawn
+// frame by frame as on the route. What a screen keeps after it is left shows as growth.
+int roundTripsAt(int width, int height, int trips) {
+    Route r(width, height);
+    r.wait(6200);
+    MyData& md = r.harness().md();
+    md.dataPlayer->num_range = 2;
+    md.setAutoStoreReference(2);
+    r.wait(2000);
+    if (!r.changeTo("sceneMenu", [&] { return r.tapNode("game_de"); })) return 1;
+    r.wait(kSettleMs);
+    std::printf("\nround trips at %dx%d: RSS MiB in the game menu after each tenth trip\n",
+                width, height);
+    std::printf("%6s %9s\n", "trips", "RSS MiB");
+    std::printf("%6d %9.1f\n", 0, residentMiB());
+    const int games = kLastGameScene - kFirstGameScene + 1;
+    for (int trip = 1; trip <= trips; ++trip) {
+        const int i = (trip - 1) % games + 1;
+        const std::string card = "card" + std::to_string(i);
+        const std::string scene = "scene" + std::to_string(kFirstGameScene + i - 1);
+        if (!r.bringIntoView(card) || !r.changeTo(scene, [&] { return r.tapNode(card); }))
+            return 1;
+        r.wait(3000);
+        if (!leaveByGuide(r, "sceneMenu")) return 1;
+        r.wait(1500);
+        if (trip % 10 == 0) std::printf("%6d %9.1f\n", trip, residentMiB());
+        std::fflush(stdout);
+    }
+    std::printf("peak RSS over %d round trips at %dx%d: %.1f MiB\n", trips, width, height,
+                peakMiB());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3) return runAt(std::atoi(argv[1]), std::atoi(argv[2]));
+    if (argc == 5 && std::strcmp(argv[1], "trips") == 0)
+        return roundTripsAt(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[2]));
     if (argc != 1) {
-        std::fprintf(stderr, "usage: numbolo_route_bench [WIDTH HEIGHT]\n");
+        std::fprintf(stderr, "usage: numbolo_route_bench [WIDTH HEIGHT | trips N WIDTH HEIGHT]\n");
         return 2;
     }
     int status = 0;
