@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <set>
 
 #ifdef __GLIBC__
@@ -20,11 +19,15 @@ void collectPictures(const Node& node, std::set<std::string>& out) {
 }  // namespace
 
 namespace {
-// The allocator keeps what is freed for later use; pictures are large and a screen's may not be
-// needed again soon: what their release freed goes back to the system, or memory never falls.
-void returnFreedMemory() {
+// Pictures are large and come and go with the screens. A buffer of a megabyte or more is served
+// straight from the system and goes back to it when freed. By default the allocator raises that
+// bound after the first such free and then keeps every freed picture buffer for later use, so
+// memory would never fall when a screen is left. Smaller buffers (most of a frame's scratch)
+// are left to the allocator's pools.
+void returnLargeBuffersAtOnce() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) != 0;
+    (void)once;
 #endif
 }
 }  // namespace
@@ -36,7 +39,9 @@ std::vector<std::string> picturesOf(const Node& tree) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path resources)
-    : renderer_(renderer), resources_(std::move(resources)) {}
+    : renderer_(renderer), resources_(std::move(resources)) {
+    returnLargeBuffersAtOnce();
+}
 
 TextureCache::~TextureCache() {
     // The worker threads read this cache's folder: they end before it goes.
@@ -113,16 +118,14 @@ void TextureCache::keepOnly(const std::vector<const Node*>& trees,
     std::set<std::string> shown = kept;
     for (const Node* tree : trees)
         if (tree) collectPictures(*tree, shown);
-    bool freed = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (shown.count(pathOf(it->first))) {
             ++it;
             continue;
         }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture), freed = true;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = textures_.erase(it);
     }
-    if (freed) returnFreedMemory();
     // A decode no screen wants any more is not waited for: it is dropped once it is done.
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (shown.count(pathOf(it->first))) {
