@@ -437,8 +437,8 @@ int roundTripsAt(int width, int height, int trips) {
     r.wait(2000);
     if (!r.changeTo("sceneMenu", [&] { return r.tapNode("game_de"); })) return 1;
     r.wait(kSettleMs);
-    std::printf("\nround trips at %dx%d: RSS MiB in the game menu after each tenth trip\n",
-                width, height);
+    std::printf("\nround trips at %dx%d: RSS MiB in the game menu after each tenth trip\n", width,
+                height);
     std::printf("%6s %9s\n", "trips", "RSS MiB");
     std::printf("%6d %9.1f\n", 0, residentMiB());
     const int games = kLastGameScene - kFirstGameScene + 1;
@@ -446,8 +446,7 @@ int roundTripsAt(int width, int height, int trips) {
         const int i = (trip - 1) % games + 1;
         const std::string card = "card" + std::to_string(i);
         const std::string scene = "scene" + std::to_string(kFirstGameScene + i - 1);
-        if (!r.bringIntoView(card) || !r.changeTo(scene, [&] { return r.tapNode(card); }))
-            return 1;
+        if (!r.bringIntoView(card) || !r.changeTo(scene, [&] { return r.tapNode(card); })) return 1;
         r.wait(3000);
         if (!leaveByGuide(r, "sceneMenu")) return 1;
         r.wait(1500);

@@ -38,8 +38,9 @@ void startUp(Game& game, std::optional<uint64_t> fixedSeed) {
     md.setAutoStoreReference();  // also applies the language rule to a player without one
     md.fontName = MyData::fontFor(md.lang);
     app.audio->holdChannels(2);
-    app.pictures->keepForGood(std::string(globalsheet::kImage));  // the guide's, on every screen
-    app.pictures->keepWhileOn("sceneMenu", "sceneTitle");  // a menu's way back
+    // The guide's sheet is on every screen; a menu's way back is to the title.
+    app.pictures->keepForGood(std::string(globalsheet::kImage));
+    app.pictures->keepWhileOn("sceneMenu", "sceneTitle");
     game.guide = std::make_unique<Guide>(game);
     // The back key reaches the guide through the app-wide channel.
     app.events.addAppListener(kTouchVarodEvent, [&game](const AppEvent&) {

@@ -51,7 +51,9 @@ std::vector<Point> ellipseOutline(float w, float h, float inset) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts)
-    : renderer_(renderer), resources_(std::move(resources)), fonts_(fonts),
+    : renderer_(renderer),
+      resources_(std::move(resources)),
+      fonts_(fonts),
       textures_(renderer_, resources_) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
