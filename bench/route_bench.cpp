@@ -434,7 +434,8 @@ int roundTripsAt(int width, int height, int trips) {
     MyData& md = r.harness().md();
     md.dataPlayer->num_range = 2;
     md.setAutoStoreReference(2);
-    r.wait(2000);
+    for (int e = 1; e <= kExerciseCount; ++e) md.data->exercise(e).level = 3;  // every card open
+    r.wait(kSettleMs + kIdleMs);  // the title's signs are in once its intro is over
     if (!r.changeTo("sceneMenu", [&] { return r.tapNode("game_de"); })) return 1;
     r.wait(kSettleMs);
     std::printf("\nround trips at %dx%d: RSS MiB in the game menu after each tenth trip\n", width,

@@ -16,17 +16,16 @@ void collectPictures(const Node& node, std::set<std::string>& out) {
     if (node.kind == NodeKind::Image && !node.imagePath.empty()) out.insert(node.imagePath);
     for (const auto& child : node.children()) collectPictures(*child, out);
 }
-}  // namespace
 
-namespace {
-// Pictures are large and come and go with the screens. A buffer of a megabyte or more is served
-// straight from the system and goes back to it when freed. By default the allocator raises that
-// bound after the first such free and then keeps every freed picture buffer for later use, so
-// memory would never fall when a screen is left. Smaller buffers (most of a frame's scratch)
-// are left to the allocator's pools.
-void returnLargeBuffersAtOnce() {
+// Pictures are large and come and go with the screens. By default the allocator raises its
+// bounds for serving a buffer straight from the system and for giving freed memory back after
+// the first large free, and from then on keeps freed picture memory for later use: memory would
+// never fall when a screen is left. Fixed bounds keep both low. 16 MiB stays above a frame's
+// scratch buffers (window-sized at most at full HD), which would cost page faults every frame
+// if served from the system.
+void returnFreedPicturesToTheSystem() {
 #ifdef __GLIBC__
-    static const bool once = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) != 0;
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024) != 0;
     (void)once;
 #endif
 }
@@ -40,7 +39,7 @@ std::vector<std::string> picturesOf(const Node& tree) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path resources)
     : renderer_(renderer), resources_(std::move(resources)) {
-    returnLargeBuffersAtOnce();
+    returnFreedPicturesToTheSystem();
 }
 
 TextureCache::~TextureCache() {
