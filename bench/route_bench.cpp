@@ -7,6 +7,7 @@
 // the frame before (and how much of the window), the memory held on leaving each screen, and the
 // peak. Measures only: it asserts nothing.
 //   numbolo_route_bench [W H]   (no size: 1200 x 800, then 1920 x 1080, each in a fresh process)
+//   numbolo_route_bench trips N W H   (memory over N round trips between the game menu and a game)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -415,12 +416,47 @@ int runAt(int width, int height) {
     return whole ? 0 : 1;
 }
 
+// Memory over many round trips: from the game menu into each game in turn and back, drawn
+// frame by frame as on the route. What a screen keeps after it is left shows as growth.
+int roundTripsAt(int width, int height, int trips) {
+    Route r(width, height);
+    r.wait(6200);
+    MyData& md = r.harness().md();
+    md.dataPlayer->num_range = 2;
+    md.setAutoStoreReference(2);
+    for (int e = 1; e <= kExerciseCount; ++e) md.data->exercise(e).level = 3;  // every card open
+    r.wait(kSettleMs + kIdleMs);  // the title's signs are in once its intro is over
+    if (!r.changeTo("sceneMenu", [&] { return r.tapNode("game_de"); })) return 1;
+    r.wait(kSettleMs);
+    std::printf("\nround trips at %dx%d: RSS MiB in the game menu after each tenth trip\n", width,
+                height);
+    std::printf("%6s %9s\n", "trips", "RSS MiB");
+    std::printf("%6d %9.1f\n", 0, residentMiB());
+    const int games = kLastGameScene - kFirstGameScene + 1;
+    for (int trip = 1; trip <= trips; ++trip) {
+        const int i = (trip - 1) % games + 1;
+        const std::string card = "card" + std::to_string(i);
+        const std::string scene = "scene" + std::to_string(kFirstGameScene + i - 1);
+        if (!r.bringIntoView(card) || !r.changeTo(scene, [&] { return r.tapNode(card); })) return 1;
+        r.wait(3000);
+        if (!leaveByGuide(r, "sceneMenu")) return 1;
+        r.wait(1500);
+        if (trip % 10 == 0) std::printf("%6d %9.1f\n", trip, residentMiB());
+        std::fflush(stdout);
+    }
+    std::printf("peak RSS over %d round trips at %dx%d: %.1f MiB\n", trips, width, height,
+                peakMiB());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3) return runAt(std::atoi(argv[1]), std::atoi(argv[2]));
+    if (argc == 5 && std::strcmp(argv[1], "trips") == 0)
+        return roundTripsAt(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[2]));
     if (argc != 1) {
-        std::fprintf(stderr, "usage: numbolo_route_bench [WIDTH HEIGHT]\n");
+        std::fprintf(stderr, "usage: numbolo_route_bench [WIDTH HEIGHT | trips N WIDTH HEIGHT]\n");
         return 2;
     }
     int status = 0;

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/globalsheet.h"
 #include "core/screen_table.h"
 
 namespace numbolo {
@@ -38,6 +39,9 @@ void startUp(Game& game, std::optional<uint64_t> fixedSeed) {
     md.setAutoStoreReference();  // also applies the language rule to a player without one
     md.fontName = MyData::fontFor(md.lang);
     app.audio->holdChannels(2);
+    // The guide's sheet is on every screen; a menu's way back is to the title.
+    app.pictures->keepForGood(std::string(globalsheet::kImage));
+    app.pictures->keepWhileOn(screenId(ScreenKind::Menu), screenId(ScreenKind::Title));
     game.guide = std::make_unique<Guide>(game);
     // The back key reaches the guide through the app-wide channel.
     app.events.addAppListener(kTouchVarodEvent, [&game](const AppEvent&) {

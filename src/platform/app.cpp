@@ -87,6 +87,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     physics = std::make_unique<PhysicsWorld>();
     stage = makeGroup();
     scenes = std::make_unique<SceneManager>(stage, tweens, events, [this] { return now(); });
+    watchPictures();
 }
 
 App::~App() {

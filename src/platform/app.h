@@ -25,6 +25,7 @@
 #include "platform/fonts.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
+#include "platform/picture_keeper.h"
 #include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/screen_metrics.h"
@@ -62,6 +63,7 @@ class App {
     TimerService timers;
     AppEvents events;
     std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<PictureKeeper> pictures;  // what the renderers hold of the screens' pictures
     std::unique_ptr<AudioMixer> audio;
     std::unique_ptr<PhysicsWorld> physics;  // stepped once per logic step while started
     TrajectoryMover trajectories;
@@ -117,6 +119,8 @@ class App {
     SDL_Window* window() const { return window_; }  // null when headless
     // A picture file was written: every renderer forgets what it decoded from it.
     void imageFileChanged(const std::filesystem::path& file);
+    // The picture files the drawing renderer holds (the window's; headless, the off-screen one).
+    std::vector<std::string> heldPictures() const;
     long long frameCount() const { return frames_; }
     long long framesDrawn() const { return framesDrawn_; }
 
@@ -128,6 +132,7 @@ class App {
     bool paintOffscreen();  // false when the picture did not change
     void pausedChanged(bool wasPaused);
     void waitForFrameSlot(double frameStartMs);
+    void watchPictures();  // has every renderer of the app follow the screens' pictures
 
     AppOptions options_;
     std::unique_ptr<Clock> clock_;

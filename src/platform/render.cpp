@@ -52,50 +52,35 @@ std::vector<Point> ellipseOutline(float w, float h, float inset) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts)
-    : renderer_(renderer), resources_(std::move(resources)), fonts_(fonts) {
+    : renderer_(renderer),
+      resources_(std::move(resources)),
+      fonts_(fonts),
+      textures_(renderer_, resources_) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Renderer::~Renderer() {
-    for (auto& [k, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-const Renderer::Texture& Renderer::texture(const std::string& path) {
-    const std::string key = (highDensity_ ? "2:" : "1:") + path;
-    auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
-    Texture t;
-    std::filesystem::path file = resources_ / path;
-    std::error_code ec;
-    if (highDensity_) {
-        auto twin = file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
-        if (std::filesystem::is_regular_file(twin, ec)) file = twin, t.density = 2;
-    }
-    // Only a file whose header promises a picture of bounded size reaches a decoder.
-    const std::optional<ImageFile> image = readImageFile(file);
-    if (SurfacePtr s = image ? decodeImage(*image) : nullptr) {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, s.get());
-        t.width = s->w, t.height = s->h;
-        if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    }
-    return textures_[key] = t;
+void Renderer::forgetTexture(const std::filesystem::path& file) {
+    textures_.forget(file);
 }
 
-void Renderer::forgetTexture(const std::filesystem::path& file) {
-    const std::filesystem::path target = file.lexically_normal();
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        const std::filesystem::path drawn = (resources_ / it->first.substr(2)).lexically_normal();
-        if (drawn != target) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = textures_.erase(it);
-    }
+void Renderer::prefetchPictures(const std::vector<std::string>& paths,
+                                const ScreenMetrics& metrics) {
+    textures_.prefetch(paths, metrics.useHighDensity());
+}
+
+void Renderer::loadPictures(const std::vector<std::string>& paths, const ScreenMetrics& metrics) {
+    textures_.load(paths, metrics.useHighDensity());
+}
+
+void Renderer::keepOnlyPictures(const std::vector<const Node*>& trees,
+                                const std::set<std::string>& keptForGood) {
+    textures_.keepOnly(trees, keptForGood);
 }
 
 Renderer::TextTexture* Renderer::textTexture(const TextStyle& style, Color color, int px) {
@@ -287,7 +272,7 @@ void Renderer::drawShape(const Node& node, const Transform& t, float alpha) {
 
 void Renderer::drawImage(const Node& node, const Transform& t, float alpha) {
     if (node.imagePath.empty()) return;
-    const Texture& tex = texture(node.imagePath);
+    const TextureCache::Texture& tex = textures_.get(node.imagePath, highDensity_);
     if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;
     float sx = 0, sy = 0, sw = float(tex.width), sh = float(tex.height);
     if (node.atlas && node.frame > 0) {

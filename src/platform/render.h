@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/fonts.h"
 #include "platform/screen_metrics.h"
+#include "platform/texture_cache.h"
 
 namespace numbolo {
 
@@ -30,19 +32,19 @@ class Renderer {
     void dropUnusedText();  // frees text textures not drawn since the last call
     // The file was written anew: the next draw of an image of it decodes it again.
     void forgetTexture(const std::filesystem::path& file);
+    // A screen's pictures (see TextureCache): decoding starts when its view is built, uploading
+    // ends before the first frame it is drawn in; what no live view shows is given back.
+    void prefetchPictures(const std::vector<std::string>& paths, const ScreenMetrics& metrics);
+    void loadPictures(const std::vector<std::string>& paths, const ScreenMetrics& metrics);
+    void keepOnlyPictures(const std::vector<const Node*>& trees, const std::set<std::string>& kept);
+    std::vector<std::string> heldPictures() const { return textures_.held(); }
 
   private:
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        float density = 1;  // 2 for an "@2x" file
-    };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool used = true;
     };
-    const Texture& texture(const std::string& path);
     TextTexture* textTexture(const TextStyle& style, Color color, int pixelSize);
     void paint(const Node& root, const ScreenMetrics& metrics, Color clear, const SDL_Rect* region);
     void drawNode(const Node& node, const Transform& parent, float parentAlpha);
@@ -64,7 +66,7 @@ class Renderer {
     bool highDensity_ = false;
     bool software_ = false;             // SDL's software renderer
     const SDL_Rect* region_ = nullptr;  // while drawing a region: the leaves outside are skipped
-    std::map<std::string, Texture> textures_;
+    TextureCache textures_;
     std::map<std::string, TextTexture> texts_;
 };
 

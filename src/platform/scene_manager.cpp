@@ -65,6 +65,22 @@ void SceneManager::ensureView(Scene& s, const nlohmann::json& params) {
     SceneEvent e;
     e.params = params;
     s.create(e);
+    for (auto& w : watchers_)
+        if (w.built && s.view) w.built(*s.view);
+}
+
+void SceneManager::tellShowing(const Node& view) {
+    for (auto& w : watchers_)
+        if (w.showing) w.showing(view);
+}
+
+void SceneManager::tellSettled() {
+    if (watchers_.empty()) return;
+    std::map<std::string, const Node*> views;
+    for (auto& [name, s] : loaded_)
+        if (s->view) views[name] = s->view.get();
+    for (auto& w : watchers_)
+        if (w.settled) w.settled(*stage_, views);
 }
 
 void SceneManager::releaseScene(const std::string& name) {
@@ -75,6 +91,7 @@ void SceneManager::releaseScene(const std::string& name) {
     s.destroy(SceneEvent{});
     destroyTree(s.view);
     s.view.reset();
+    tellSettled();
 }
 
 void SceneManager::prepareScene(const std::string& name, bool buildView) {
@@ -134,6 +151,7 @@ void SceneManager::doSwitch(const Pending& p) {
     stage_->insert(next->view);
     next->view->isVisible = true;
     next->show({ScenePhase::Will});
+    if (next->view) tellShowing(*next->view);
     if (p.effect == SceneEffect::None || p.durationMs <= 0 || !old) {
         finishSwitch(from, p.name);
         return;
@@ -201,6 +219,7 @@ void SceneManager::finishSwitch(const std::string& from, const std::string& to) 
         }
     }
     if (next && current_ == to) next->show({ScenePhase::Did});
+    tellSettled();
 }
 
 void SceneManager::doRestart() {
@@ -227,6 +246,7 @@ void SceneManager::doOverlay(const Pending& p) {
     e.parent = current_;
     e.phase = ScenePhase::Will;
     s->show(e);
+    if (s->view) tellShowing(*s->view);
     e.phase = ScenePhase::Did;
     if (p.effect == SceneEffect::None || p.durationMs <= 0) {
         s->show(e);
@@ -269,6 +289,7 @@ void SceneManager::doCloseOverlay(const Pending& p) {
             destroyTree(o->view);
             o->view.reset();
         }
+        tellSettled();
     };
     if (p.effect == SceneEffect::None || p.durationMs <= 0 || !s || !s->view) {
         finish();

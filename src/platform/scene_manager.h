@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -40,6 +41,15 @@ enum class SceneSlot { Current, Previous, Overlay };
 class Tweener;
 class AppEvents;
 
+// Told of views as they come and go, for what the drawing keeps of them (their pictures).
+struct ViewWatcher {
+    std::function<void(const Node& view)> built;    // just created
+    std::function<void(const Node& view)> showing;  // on the stage, before its transition
+    // A change has settled: the stage, and every screen's view still alive (on the stage or
+    // built ahead), by screen name.
+    std::function<void(const Node& stage, const std::map<std::string, const Node*>& views)> settled;
+};
+
 class SceneManager {
   public:
     SceneManager(NodePtr stage, Tweener& tweens, AppEvents& events, std::function<double()> nowMs);
@@ -61,6 +71,7 @@ class SceneManager {
     std::string parentScene() const { return current_; }
     Scene* scene(const std::string& name);  // loads the module
     bool inTransition() const { return transitionRunning_; }
+    void addViewWatcher(ViewWatcher watcher) { watchers_.push_back(std::move(watcher)); }
 
     void processPending();  // the frame's "posted callbacks" stage
 
@@ -81,6 +92,8 @@ class SceneManager {
     void finishSwitch(const std::string& from, const std::string& to);
     void runTransition(int durationMs, std::function<void(float)> step, std::function<void()> done);
     void advanceTransitions();
+    void tellShowing(const Node& view);
+    void tellSettled();
 
     struct Transition {
         double startMs;
@@ -101,6 +114,7 @@ class SceneManager {
     std::string current_, previous_, overlay_;
     bool overlayClosing_ = false;
     bool transitionRunning_ = false;
+    std::vector<ViewWatcher> watchers_;
 };
 
 }  // namespace numbolo
