@@ -168,7 +168,7 @@ click_for 1050 747 settings # the settings stone
 sleep 1
 click_for 900 470 sound_off # sound effects off
 
-# Full screen draws the high-density art (1.35 pixels a unit) through the same screens.
+# Full screen draws the art scaled up (1.35 pixels a unit) through the same screens.
 resized() { # WIDTH HEIGHT NAME
     for _ in $(seq 20); do
         sleep 0.3
@@ -177,7 +177,7 @@ resized() { # WIDTH HEIGHT NAME
     done
     fail "F11 left a window of ${ww}x$wh, not ${1}x$2"
 }
-# The first full-screen frame loads the high-density sheets, which takes a moment.
+# The first full-screen frame draws everything anew at the new size, which takes a moment.
 key F11
 resized "${screen%x*}" "${screen#*x}" fullscreen
 wait_for settings 10
