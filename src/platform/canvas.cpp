@@ -8,6 +8,37 @@ Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path resources, FontLibr
 
 Canvas::~Canvas() {
     if (kept_) SDL_DestroyTexture(kept_);
+    if (base_) SDL_DestroyTexture(base_);
+}
+
+// The picture under the changing leaves changed too: it is of no more use.
+void Canvas::dropBase() {
+    if (base_) SDL_DestroyTexture(base_);
+    base_ = nullptr;
+    baseLeaves_ = 0;
+}
+
+bool Canvas::snapshotBase(int width, int height) {
+    if (!base_) {
+        base_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                  kept_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING,
+                                  width, height);
+        if (!base_) return false;
+        SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    }
+    if (kept_) {
+        SDL_SetRenderTarget(sdl_, base_);
+        SDL_RenderCopy(sdl_, kept_, nullptr, nullptr);
+        SDL_SetRenderTarget(sdl_, kept_);
+        return true;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(base_, nullptr, &pixels, &pitch) != 0) return false;
+    const bool ok =
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(base_);
+    return ok;
 }
 
 bool Canvas::keepTexture(int width, int height) {
@@ -34,11 +65,24 @@ std::vector<SDL_Rect> Canvas::paint(const Node& root, const ScreenMetrics& metri
     for (const SDL_Rect& r : regions) area += (long long)r.w * r.h;
     if (!kept || 2 * area > (long long)w * h) regions.assign(1, SDL_Rect{0, 0, w, h});
     if (kept_) SDL_SetRenderTarget(sdl_, kept_);
-    if (regions.size() == 1 && regions[0].x == 0 && regions[0].y == 0 && regions[0].w == w &&
-        regions[0].h == h)
+    const size_t steady = changes_.steadyLeaves();
+    const bool whole = regions.size() == 1 && regions[0].x == 0 && regions[0].y == 0 &&
+                       regions[0].w == w && regions[0].h == h;
+    // When a screen fades or zooms in over one that stays still, the picture of the still leaves
+    // beneath is kept apart once, and each frame starts from it instead of drawing them again.
+    if (baseLeaves_ > steady) dropBase();
+    if (whole && baseLeaves_ > 0) {
+        SDL_RenderCopy(sdl_, base_, nullptr, nullptr);
+        renderer_.drawLeavesFrom(root, metrics, baseLeaves_);
+    } else if (whole && kept && steady > 0 && steady == changes_.leavesBefore() &&
+               snapshotBase(w, h)) {
+        baseLeaves_ = steady;
+        renderer_.drawLeavesFrom(root, metrics, baseLeaves_);
+    } else if (whole) {
         renderer_.draw(root, metrics, clear);
-    else
+    } else {
         for (const SDL_Rect& r : regions) renderer_.drawRegion(root, metrics, clear, r);
+    }
     if (kept_) SDL_SetRenderTarget(sdl_, nullptr);
     if (++paints_ % 120 == 0) renderer_.dropUnusedText();
     return regions;

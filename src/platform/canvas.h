@@ -42,6 +42,11 @@ class Canvas {
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;
     long long paints_ = 0;
+    SDL_Texture* base_ = nullptr;  // the picture of the first baseLeaves_ leaves
+    size_t baseLeaves_ = 0;
+    // Copies the kept picture into base_ (made when missing): false where that cannot be done.
+    bool snapshotBase(int width, int height);
+    void dropBase();
 };
 
 }  // namespace numbolo

@@ -122,6 +122,12 @@ std::vector<SDL_Rect> PictureChanges::take(const Node& root, const ScreenMetrics
     sceneLook_ = scene.h;
 
     std::vector<SDL_Rect> changed;
+    steady_ = 0, before_ = drawn_.size();
+    if (!whole_)
+        while (steady_ < drawn_.size() && steady_ < seen_.size() &&
+               drawn_[steady_].node == seen_[steady_].node &&
+               drawn_[steady_].look == seen_[steady_].look)
+            ++steady_;
     if (!whole_) {
         // A leaf changed where its look or place differs, where it came or went, and where it
         // moved in the drawing order against the leaves drawn both times.

@@ -31,6 +31,9 @@ class PictureChanges {
                                int width, int height);
     // The next take reports the whole target (its pixels were lost).
     void invalidate() { whole_ = true; }
+    // Of the last take: how many leading leaves were drawn before exactly as now, of how many.
+    size_t steadyLeaves() const { return steady_; }
+    size_t leavesBefore() const { return before_; }
 
   private:
     struct Leaf {
@@ -43,6 +46,7 @@ class PictureChanges {
     std::vector<Leaf> drawn_, seen_;
     uint64_t sceneLook_ = 0;  // the letterbox and the clear colour
     bool whole_ = true;
+    size_t steady_ = 0, before_ = 0;
 };
 
 // Merges rectangles that lie close into their common box, so that a few regions remain.

@@ -157,8 +157,26 @@ void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear
     if (region && !SDL_IntersectRect(&clip, region, &clip)) clip = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, &clip);
     region_ = region ? &clip : nullptr;
+    leaf_ = firstLeaf_ = 0;
     if (!region || (clip.w > 0 && clip.h > 0)) drawNode(root, deviceTransform(metrics), 1);
     region_ = nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::drawLeavesFrom(const Node& root, const ScreenMetrics& metrics, size_t first) {
+    metrics_ = metrics;
+    highDensity_ = metrics.useHighDensity();
+    const float vx = metrics.offsetX + metrics.leftX * metrics.scale;
+    const float vy = metrics.offsetY + metrics.topY * metrics.scale;
+    SDL_Rect clip{int(std::floor(vx)), int(std::floor(vy)),
+                  int(std::ceil((metrics.rightX - metrics.leftX) * metrics.scale)),
+                  int(std::ceil((metrics.bottomY - metrics.topY) * metrics.scale))};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    region_ = nullptr;
+    leaf_ = 0, firstLeaf_ = first;
+    drawNode(root, deviceTransform(metrics), 1);
+    firstLeaf_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -166,6 +184,7 @@ void Renderer::drawNode(const Node& node, const Transform& parent, float parentA
     if (!node.isVisible || node.destroyed) return;
     const float alpha = parentAlpha * std::clamp(node.alpha, 0.f, 1.f);
     if (alpha <= 0.001f) return;
+    if (node.kind != NodeKind::Group && leaf_++ < firstLeaf_) return;
     const Transform t = node.localTransform().then(parent);
     if (region_ && node.kind != NodeKind::Group && node.kind != NodeKind::Text) {
         // Text is always drawn: the clip cuts it for free, and its texture stays in use.

@@ -29,6 +29,8 @@ class Renderer {
     // pixel; a scaled image cut by the region may sample a fraction of a texel apart.
     void drawRegion(const Node& root, const ScreenMetrics& metrics, Color clear,
                     const SDL_Rect& region);
+    // Draws the leaves from `first` on (in drawing order) over the target's pixels, no clear.
+    void drawLeavesFrom(const Node& root, const ScreenMetrics& metrics, size_t first);
     void dropUnusedText();  // frees text textures not drawn since the last call
     // The file was written anew: the next draw of an image of it decodes it again.
     void forgetTexture(const std::filesystem::path& file);
@@ -66,6 +68,7 @@ class Renderer {
     bool highDensity_ = false;
     bool software_ = false;             // SDL's software renderer
     const SDL_Rect* region_ = nullptr;  // while drawing a region: the leaves outside are skipped
+    size_t leaf_ = 0, firstLeaf_ = 0;
     TextureCache textures_;
     std::map<std::string, TextTexture> texts_;
 };

@@ -122,8 +122,13 @@ TEST(DrawingChanges, TheChangedRegionsAddUpToAWholeRedrawOnTheRealScreens) {
         h.waitMs(7600);
         expectSameAsWholeDraw(h, "title");
         tapNode(h, "calculation_de");
-        h.waitMs(700);
-        expectSameAsWholeDraw(h, "title to menu");
+        // While the screens dissolve, the outgoing one is kept as a picture under the other.
+        int waited = 0;
+        for (int ms : {100, 350, 700}) {
+            h.waitMs(ms - waited);
+            waited = ms;
+            expectSameAsWholeDraw(h, "title to menu, " + std::to_string(ms) + " ms on");
+        }
         h.waitMs(2400);
         h.drag(800, 480, 500, 480, 400);
         expectSameAsWholeDraw(h, "the menu scrolled");
