@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/harness.h"
 #include "platform/level_file.h"
 
 namespace numbolo {
@@ -103,15 +104,8 @@ TEST(LevelFileReader, BodyShapesReadTheirOutlineInEveryForm) {
     }
 }
 
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(LevelFileReader, TextThatIsNotALevelGivesNothing) {
-    const std::string halfLevel = readText(kScenes / "scene1.json").substr(0, 700);
+    const std::string halfLevel = readFile(kScenes / "scene1.json").substr(0, 700);
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::string cases[] = {
         "",

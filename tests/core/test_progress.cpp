@@ -12,19 +12,13 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "harness/harness.h"
 
 namespace numbolo {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ProgressTest : public ::testing::Test {
   protected:
@@ -50,7 +44,7 @@ class ProgressTest : public ::testing::Test {
         now = until;
     }
 
-    json onDisk() const { return json::parse(slurp(file), nullptr, false); }
+    json onDisk() const { return json::parse(readFile(file), nullptr, false); }
 
     void clearBackups() {
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -275,7 +269,7 @@ TEST_F(ProgressTest, MisshapenFilesAreMendedMemberByMemberAndWrittenBack) {
         const std::string asStored = tree.dump();
         std::ofstream(file, std::ios::trunc) << asStored;
         start();
-        EXPECT_EQ(slurp(store->dataStore().backupFile(1)), asStored) << "kept before the mend";
+        EXPECT_EQ(readFile(store->dataStore().backupFile(1)), asStored) << "kept before the mend";
         EXPECT_FALSE(store->storeWasNew());
         c.check(store->root());
         runUntil(1000);
@@ -302,7 +296,7 @@ TEST_F(ProgressTest, MendedFileIsNotReplacedWhenNoBackupCanBeKept) {
     store->root().player(1).soundOn = false;
     runUntil(10000);
     EXPECT_EQ(store->dataStore().writeCount(), 0);
-    EXPECT_EQ(slurp(file), asStored);
+    EXPECT_EQ(readFile(file), asStored);
 }
 
 TEST_F(ProgressTest, UndecodableFileIsKeptAsideAndReplacedByDefaults) {
@@ -312,7 +306,7 @@ TEST_F(ProgressTest, UndecodableFileIsKeptAsideAndReplacedByDefaults) {
         std::ofstream(file, std::ios::trunc) << broken;
         start();
         EXPECT_TRUE(store->storeWasNew());
-        EXPECT_EQ(slurp(store->dataStore().backupFile(1)), broken);
+        EXPECT_EQ(readFile(store->dataStore().backupFile(1)), broken);
         runUntil(1000);
         expectDefaultTree(onDisk());
     }

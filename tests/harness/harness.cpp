@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "core/guide.h"
 #include "screens.h"
@@ -298,6 +299,13 @@ nlohmann::json Harness::state() {
     s["sounds"] = sounds;
     s["nodes"] = nodeTree(*app_->stage);
     return s;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace numbolo

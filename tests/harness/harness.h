@@ -107,6 +107,8 @@ class Harness {
 };
 
 nlohmann::json nodeTree(const Node& node);
+// A file's whole content as bytes, or "" when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
 // The first node of that name in `root`'s tree, `root` first, each node before its children.
 NodePtr findNode(const NodePtr& root, const std::string& name);
 // The first text of a node of that name in `root`'s tree, or "" when there is none.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/harness.h"
 #include "platform/data_store.h"
 
 namespace numbolo {
@@ -21,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void spit(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
@@ -112,7 +106,7 @@ TEST_F(DataStoreTest, WritesAfterQuietSecondOrAtLatestFourSecondsAfterFirstUnsav
             if (store->writeCount() != before) {
                 writes.push_back(now);
                 // Each write holds the newest value.
-                EXPECT_EQ(json::parse(slurp(file))["value"], lastChange) << "at " << now;
+                EXPECT_EQ(json::parse(readFile(file))["value"], lastChange) << "at " << now;
             }
         }
         EXPECT_EQ(writes, c.writes);
@@ -151,7 +145,7 @@ TEST_F(DataStoreTest, ReadFileTakesOnlyAnObjectAndKeepsAnythingElseAside) {
         const bool keptAside = c.content && !c.object;
         EXPECT_EQ(fs::exists(store->backupFile(1)), keptAside);
         if (keptAside) {
-            EXPECT_EQ(slurp(store->backupFile(1)), *c.content);
+            EXPECT_EQ(readFile(store->backupFile(1)), *c.content);
             EXPECT_FALSE(fs::exists(file));
         }
     }
@@ -164,11 +158,12 @@ TEST_F(DataStoreTest, BackupsNeverReplaceEachOtherAndTheNewestFewAreKept) {
     for (int i = 1; i <= 8; ++i) {
         spit(file, "broken " + std::to_string(i));
         EXPECT_FALSE(makeStore(file).readFile().has_value());
-        EXPECT_EQ(slurp(*store->newestBackup()), "broken " + std::to_string(i));
+        EXPECT_EQ(readFile(*store->newestBackup()), "broken " + std::to_string(i));
     }
     std::vector<std::string> kept;
     for (int n = 3; n <= 10; ++n) {
-        if (fs::is_regular_file(store->backupFile(n))) kept.push_back(slurp(store->backupFile(n)));
+        if (fs::is_regular_file(store->backupFile(n)))
+            kept.push_back(readFile(store->backupFile(n)));
     }
     EXPECT_EQ(kept, (std::vector<std::string>{"broken 4", "broken 5", "broken 6", "broken 7",
                                               "broken 8"}));
@@ -178,7 +173,7 @@ TEST_F(DataStoreTest, BackupsNeverReplaceEachOtherAndTheNewestFewAreKept) {
     spit(file, "{\"value\": 1, \"old\": true}");
     ASSERT_TRUE(makeStore(file).readFile().has_value());
     ASSERT_TRUE(store->keepFileAsRead());
-    EXPECT_EQ(slurp(store->backupFile(11)), slurp(file));
+    EXPECT_EQ(readFile(store->backupFile(11)), readFile(file));
     EXPECT_TRUE(store->writable());
 }
 
@@ -234,7 +229,7 @@ TEST_F(DataStoreTest, FailedWriteKeepsTreeDirtyAndRetriesASecondLater) {
     runUntil(2000);
     EXPECT_EQ(store->writeCount(), 1);
     EXPECT_FALSE(store->hasUnsavedChanges());
-    EXPECT_EQ(json::parse(slurp(file))["value"], 7);
+    EXPECT_EQ(json::parse(readFile(file))["value"], 7);
 }
 
 TEST_F(DataStoreTest, FlushWritesPendingChangesAtOnceAndOnlyThen) {
@@ -246,7 +241,7 @@ TEST_F(DataStoreTest, FlushWritesPendingChangesAtOnceAndOnlyThen) {
     now = 10;
     EXPECT_TRUE(store->flush());
     EXPECT_EQ(store->writeCount(), 1);
-    EXPECT_EQ(json::parse(slurp(dir / "new" / "folder" / "progress.json"))["value"], 5);
+    EXPECT_EQ(json::parse(readFile(dir / "new" / "folder" / "progress.json"))["value"], 5);
     runUntil(6000);
     EXPECT_EQ(store->writeCount(), 1) << "the flush cancelled both timers";
 }
@@ -255,7 +250,7 @@ TEST_F(DataStoreTest, WriteKilledHalfwayLeavesOldOrNewFileWhole) {
     makeStore(file);
     value = 1;
     ASSERT_TRUE(store->flush());
-    const std::string oldText = slurp(file);
+    const std::string oldText = readFile(file);
 
     // A tree of several megabytes takes long enough to encode and write to be killed midway.
     json big = json::array();
@@ -276,12 +271,12 @@ TEST_F(DataStoreTest, WriteKilledHalfwayLeavesOldOrNewFileWhole) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
 
-        const json onDisk = json::parse(slurp(file), nullptr, false);
+        const json onDisk = json::parse(readFile(file), nullptr, false);
         ASSERT_TRUE(onDisk.is_object()) << "the file is never half written";
         ASSERT_TRUE(onDisk["value"] == 1 || onDisk["value"] == 2);
         if (onDisk["value"] == 1) {
             ++oldSurvived;
-            EXPECT_EQ(slurp(file), oldText);
+            EXPECT_EQ(readFile(file), oldText);
         } else {
             EXPECT_EQ(onDisk["big"].size(), big.size());
             spit(file, oldText);  // start the next round from the old file again
@@ -296,7 +291,7 @@ TEST_F(DataStoreTest, WriteKilledHalfwayLeavesOldOrNewFileWhole) {
     again.setEncoder([] { return json{{"value", 3}}; });
     again.changed();
     ASSERT_TRUE(again.flush());
-    EXPECT_EQ(json::parse(slurp(file))["value"], 3);
+    EXPECT_EQ(json::parse(readFile(file))["value"], 3);
     EXPECT_FALSE(fs::exists(dir / "progress.json.tmp"));
 }
 
