@@ -118,8 +118,8 @@ void BridgingThroughTen::buildPanel() {
 // Lays both lines out from their texts' widths; the frames follow their places and the arrows
 // fork from b down to the two parts.
 void BridgingThroughTen::layoutLines() {
-    const std::vector<float> line1 = layoutEquation({lockAll(line1_)}, {0, 0, 0, 0, place_}, kGap);
-    places2_ = layoutEquation({lockAll(line2_)}, {0, 0, place_, 0, place_, 0, place_}, kGap);
+    const std::vector<float> line1 = layoutRow(lockAll(line1_), {0, 0, 0, 0, place_}, kGap);
+    places2_ = layoutRow(lockAll(line2_), {0, 0, place_, 0, place_, 0, place_}, kGap);
     const float framed[4] = {line1[4], places2_[kFirst], places2_[kSecond], places2_[kTarget2]};
     for (size_t i = 0; i < 4; ++i)
         if (NodePtr frame = frames_[i].lock()) frame->x = framed[i];
