@@ -103,6 +103,8 @@ void BridgingThroughTen::buildPanel() {
     for (int i = 0; i < 7; ++i)
         line2_[size_t(i)] = makeBlackText(g2, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
     g1->y -= d, g2->y += d;  // each line is laid out centred on x 0 for every task
+    // The frog never stands over the task's second line.
+    if (NodePtr last = line2_[0].lock()) line_.keepAnimalBelow(panel->y + g2->y + last->height / 2);
     for (const char* name : {"arrow1", "arrow2"})
         if (LevelObjectPtr arrow = findLayerObject(*level_, "calculation", name);
             arrow && arrow->view) {

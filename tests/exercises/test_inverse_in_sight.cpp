@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/guide.h"
+#include "exercises/bridging_through_ten.h"
 #include "exercises/inverse_operations.h"
 #include "harness/exercise_play.h"
 
@@ -42,10 +43,10 @@ void shownLeaves(const json& node, std::vector<Bounds>& out) {
     for (const json& c : node["children"]) shownLeaves(c, out);
 }
 
-// What may stand over the task: the rabbit, the board's keys and straps, the line's labels.
-std::vector<std::pair<std::string, Bounds>> coverers(const json& root) {
+// What may stand over the task: the animal, the board's keys and straps, the line's labels.
+std::vector<std::pair<std::string, Bounds>> coverers(const json& root, const std::string& animal) {
     std::vector<std::pair<std::string, Bounds>> out;
-    std::vector<std::string> names = {"rabbit"};
+    std::vector<std::string> names = {animal};
     for (int n = 0; n <= 20; ++n) names.push_back("text_" + std::to_string(n));
     for (const std::string& name : names)
         if (const json* node = findNamed(root, name); node && node->value("visible", false))
@@ -54,6 +55,17 @@ std::vector<std::pair<std::string, Bounds>> coverers(const json& root) {
         for (const json& key : (*keys)["children"])
             if (key.value("visible", false)) out.emplace_back("key", boundsOf(key));
     return out;
+}
+
+// No animal, key or label over a shown piece of the task's panel.
+void expectUncovered(const json& nodes, const std::string& animal) {
+    const json* panel = findNamed(nodes, "equationPanel");
+    ASSERT_TRUE(panel);
+    std::vector<Bounds> pieces;
+    shownLeaves(*panel, pieces);
+    ASSERT_GE(pieces.size(), 8u);
+    for (const auto& [name, b] : coverers(nodes, animal))
+        for (const Bounds& p : pieces) EXPECT_FALSE(overlaps(b, p)) << name << " over the task";
 }
 
 // Every task of the three levels, over seeds, at three window sizes: at each step the child
@@ -82,21 +94,41 @@ TEST(InverseInSight, NothingCoversTheTask) {
                                    !h.game().guide->moving;
                         }));
                         h.waitMs(1100);  // the line has slid
-                        const json nodes = h.state()["nodes"];
-                        const json* panel = findNamed(nodes, "equationPanel");
-                        ASSERT_TRUE(panel);
-                        std::vector<Bounds> pieces;
-                        shownLeaves(*panel, pieces);
-                        ASSERT_GE(pieces.size(), 8u);
-                        for (const auto& [name, b] : coverers(nodes))
-                            for (const Bounds& p : pieces)
-                                EXPECT_FALSE(overlaps(b, p)) << name << " over the task";
+                        expectUncovered(h.state()["nodes"], "rabbit");
                         typeKey(*s, step == 3 ? s->task().a : s->task().r);
                     }
                     ASSERT_TRUE(h.waitForFrames(
                         [&] { return h.md().numberAttempts != attempt || h.md().buttyOnScreen; }));
                 }
             }
+        }
+    }
+}
+
+// Bridging through 10 shares the line: its frog and labels stay off its task too, with half
+// the board up and with all of it in the third step.
+TEST(InverseInSight, BridgingKeepsItsTaskClear) {
+    for (auto [w, hgt] : {std::pair{1200, 800}, std::pair{1920, 1080}, std::pair{1600, 1200}}) {
+        HarnessOptions o;
+        o.width = w, o.height = hgt;
+        Harness h(o);
+        auto* s = h.openExercise<BridgingThroughTen>(8, 3, 2);
+        ASSERT_NE(s, nullptr);
+        for (int attempt = 1; attempt <= 4; ++attempt) {
+            for (int step = 1; step <= 3; ++step) {
+                SCOPED_TRACE(testing::Message()
+                             << w << "x" << hgt << " attempt " << attempt << " step " << step);
+                ASSERT_TRUE(h.waitForFrames([&] {
+                    return s->step() == step && h.md().inputAllowed && s->answerOpen() &&
+                           !h.game().guide->moving;
+                }));
+                h.waitMs(100);
+                expectUncovered(h.state()["nodes"], "frog");
+                const BridgingThroughTen::Task k = s->task();
+                typeKey(*s, step == 1 ? k.first : step == 2 ? k.second : k.target);
+            }
+            ASSERT_TRUE(h.waitForFrames(
+                [&] { return h.md().numberAttempts != attempt || h.md().buttyOnScreen; }));
         }
     }
 }
