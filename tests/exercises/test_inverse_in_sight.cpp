@@ -68,42 +68,49 @@ void expectUncovered(const json& nodes, const std::string& animal) {
         for (const Bounds& p : pieces) EXPECT_FALSE(overlaps(b, p)) << name << " over the task";
 }
 
-// Every task of the three levels, over seeds, at three window sizes: at each step the child
-// answers, nothing covers a shown piece of the task.
-TEST(InverseInSight, NothingCoversTheTask) {
-    struct Size {
-        int width, height;
-    };
-    for (const Size size : {Size{1200, 800}, Size{1920, 1080}, Size{1600, 1200}}) {
-        for (uint64_t seed : {1u, 2u}) {
-            for (int level = 1; level <= 3; ++level) {
-                HarnessOptions o;
-                o.seed = seed, o.width = size.width, o.height = size.height;
-                Harness h(o);
-                auto* s = h.openExercise<InverseOperations>(7, level, 2);
-                ASSERT_NE(s, nullptr);
-                for (int attempt = 1; attempt <= 8; ++attempt) {
-                    for (int step = 1; step <= 3; ++step) {
-                        SCOPED_TRACE(testing::Message()
-                                     << size.width << "x" << size.height << " seed " << seed
-                                     << " level " << level << " attempt " << attempt << " step "
-                                     << step << ": " << s->task().a << s->task().op()
-                                     << s->task().b);
-                        ASSERT_TRUE(h.waitForFrames([&] {
-                            return s->step() == step && h.md().inputAllowed && s->answerOpen() &&
-                                   !h.game().guide->moving;
-                        }));
-                        h.waitMs(1100);  // the line has slid
-                        expectUncovered(h.state()["nodes"], "rabbit");
-                        typeKey(*s, step == 3 ? s->task().a : s->task().r);
-                    }
-                    ASSERT_TRUE(h.waitForFrames(
-                        [&] { return h.md().numberAttempts != attempt || h.md().buttyOnScreen; }));
+// Every task of the three levels, over seeds, in a window of the given size: at each step the
+// child answers, nothing covers a shown piece of the task.
+struct Size {
+    int width, height;
+};
+class InverseInSightAt : public ::testing::TestWithParam<Size> {};
+
+TEST_P(InverseInSightAt, NothingCoversTheTask) {
+    const Size size = GetParam();
+    for (uint64_t seed : {1u, 2u}) {
+        for (int level = 1; level <= 3; ++level) {
+            HarnessOptions o;
+            o.seed = seed, o.width = size.width, o.height = size.height;
+            Harness h(o);
+            auto* s = h.openExercise<InverseOperations>(7, level, 2);
+            ASSERT_NE(s, nullptr);
+            for (int attempt = 1; attempt <= 8; ++attempt) {
+                for (int step = 1; step <= 3; ++step) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "seed " << seed << " level " << level << " attempt " << attempt
+                                 << " step " << step << ": " << s->task().a << s->task().op()
+                                 << s->task().b);
+                    ASSERT_TRUE(h.waitForFrames([&] {
+                        return s->step() == step && h.md().inputAllowed && s->answerOpen() &&
+                               !h.game().guide->moving;
+                    }));
+                    h.waitMs(1100);  // the line has slid
+                    expectUncovered(nodeTree(*h.app().stage), "rabbit");
+                    typeKey(*s, step == 3 ? s->task().a : s->task().r);
                 }
+                ASSERT_TRUE(h.waitForFrames(
+                    [&] { return h.md().numberAttempts != attempt || h.md().buttyOnScreen; }));
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, InverseInSightAt,
+                         ::testing::Values(Size{1200, 800}, Size{1920, 1080}, Size{1600, 1200}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 // Bridging through 10 shares the line: its frog and labels stay off its task too, with half
 // the board up and with all of it in the third step.
@@ -123,7 +130,7 @@ TEST(InverseInSight, BridgingKeepsItsTaskClear) {
                            !h.game().guide->moving;
                 }));
                 h.waitMs(100);
-                expectUncovered(h.state()["nodes"], "frog");
+                expectUncovered(nodeTree(*h.app().stage), "frog");
                 const BridgingThroughTen::Task k = s->task();
                 typeKey(*s, step == 1 ? k.first : step == 2 ? k.second : k.target);
             }
