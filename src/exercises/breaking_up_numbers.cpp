@@ -159,7 +159,7 @@ void BreakingUpNumbers::writeEquation() {
     place_ = placeWidth(md_.fontName, kFontSize, 1.4f * kStep, asksTotal() ? kLimit : kLimit - 1);
     std::vector<float> places(5, 0.f);
     places[size_t(blank)] = place_;
-    const std::vector<float> centres = layoutEquation({lockAll(texts_)}, places, kGap);
+    const std::vector<float> centres = layoutRow(lockAll(texts_), places, kGap);
     if (NodePtr blankText = texts_[size_t(blank)].lock()) blankText->isVisible = false;
     if (NodePtr box = answerBox_.lock()) box->x = centres[size_t(blank)], box->width = place_;
 

@@ -103,6 +103,8 @@ void BridgingThroughTen::buildPanel() {
     for (int i = 0; i < 7; ++i)
         line2_[size_t(i)] = makeBlackText(g2, "", kTextStep * float(i), 0, md_.fontName, kTextSize);
     g1->y -= d, g2->y += d;  // each line is laid out centred on x 0 for every task
+    // The frog never stands over the task's second line.
+    if (NodePtr last = line2_[0].lock()) line_.keepAnimalBelow(panel->y + g2->y + last->height / 2);
     for (const char* name : {"arrow1", "arrow2"})
         if (LevelObjectPtr arrow = findLayerObject(*level_, "calculation", name);
             arrow && arrow->view) {
@@ -118,8 +120,8 @@ void BridgingThroughTen::buildPanel() {
 // Lays both lines out from their texts' widths; the frames follow their places and the arrows
 // fork from b down to the two parts.
 void BridgingThroughTen::layoutLines() {
-    const std::vector<float> line1 = layoutEquation({lockAll(line1_)}, {0, 0, 0, 0, place_}, kGap);
-    places2_ = layoutEquation({lockAll(line2_)}, {0, 0, place_, 0, place_, 0, place_}, kGap);
+    const std::vector<float> line1 = layoutRow(lockAll(line1_), {0, 0, 0, 0, place_}, kGap);
+    places2_ = layoutRow(lockAll(line2_), {0, 0, place_, 0, place_, 0, place_}, kGap);
     const float framed[4] = {line1[4], places2_[kFirst], places2_[kSecond], places2_[kTarget2]};
     for (size_t i = 0; i < 4; ++i)
         if (NodePtr frame = frames_[i].lock()) frame->x = framed[i];

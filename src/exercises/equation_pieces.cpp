@@ -15,30 +15,71 @@ float placeWidth(const std::string& font, float size, float boxWidth, int larges
     return std::max(boxWidth, widest + 0.2f * size);
 }
 
-std::vector<float> layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
-                                  const std::vector<float>& columnMin, float gap) {
-    std::vector<float> columns(columnMin);
-    for (const auto& row : rows) {
-        if (row.size() > columns.size()) columns.resize(row.size(), 0.f);
-        for (size_t j = 0; j < row.size(); ++j)
-            if (row[j]) columns[j] = std::max(columns[j], inkExtent(*row[j]).width());
-    }
-    float total = 0;
-    for (float w : columns) total += w;
-    total += gap * float(std::max<size_t>(columns.size(), 1) - 1);
+namespace {
+
+// The row's pieces packed from x 0 at even gaps: each piece's centre, and the row's width.
+struct Packed {
     std::vector<float> centres;
-    float left = -total / 2;
-    for (float w : columns) {
-        centres.push_back(left + w / 2);
-        left += w + gap;
+    float width = 0;
+};
+
+Packed pack(const std::vector<NodePtr>& row, const std::vector<float>& placeMin, float gap) {
+    Packed p;
+    bool first = true;
+    for (size_t j = 0; j < row.size(); ++j) {
+        const float least = j < placeMin.size() ? placeMin[j] : 0.f;
+        const float w = std::max(row[j] ? inkExtent(*row[j]).width() : 0.f, least);
+        if (!row[j] && least <= 0) {  // no piece and no place: nothing to step over
+            p.centres.push_back(p.width);
+            continue;
+        }
+        if (!first) p.width += gap;
+        first = false;
+        p.centres.push_back(p.width + w / 2);
+        p.width += w;
     }
-    // Each piece's ink sits in the middle of its column.
-    for (const auto& row : rows)
-        for (size_t j = 0; j < row.size(); ++j)
-            if (row[j]) {
-                const InkExtent e = inkExtent(*row[j]);
-                row[j]->x = centres[j] - (e.left + e.right) / 2;
-            }
+    return p;
+}
+
+// Moves each piece's ink to the middle of its place.
+void place(const std::vector<NodePtr>& row, const std::vector<float>& centres) {
+    for (size_t j = 0; j < row.size(); ++j)
+        if (row[j]) {
+            const InkExtent e = inkExtent(*row[j]);
+            row[j]->x = centres[j] - (e.left + e.right) / 2;
+        }
+}
+
+}  // namespace
+
+std::vector<float> layoutRow(const std::vector<NodePtr>& row, const std::vector<float>& placeMin,
+                             float gap) {
+    Packed p = pack(row, placeMin, gap);
+    for (float& c : p.centres) c -= p.width / 2;
+    place(row, p.centres);
+    return p.centres;
+}
+
+std::vector<std::vector<float>> layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
+                                               const std::vector<std::vector<float>>& placeMin,
+                                               float gap, size_t alignAt) {
+    static const std::vector<float> none;
+    std::vector<Packed> packed;
+    float left = 0, right = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Packed p = pack(rows[i], i < placeMin.size() ? placeMin[i] : none, gap);
+        // Each row measured from its aligned piece.
+        const float at = alignAt < p.centres.size() ? p.centres[alignAt] : p.width / 2;
+        for (float& c : p.centres) c -= at;
+        left = std::min(left, -at), right = std::max(right, p.width - at);
+        packed.push_back(std::move(p));
+    }
+    std::vector<std::vector<float>> centres;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        for (float& c : packed[i].centres) c -= (left + right) / 2;
+        place(rows[i], packed[i].centres);
+        centres.push_back(std::move(packed[i].centres));
+    }
     return centres;
 }
 

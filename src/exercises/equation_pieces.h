@@ -23,15 +23,21 @@ NodePtr makeBlackText(const NodePtr& parent, const std::string& text, float x, f
 // with the answer, so its size gives nothing away.
 float placeWidth(const std::string& font, float size, float boxWidth, int largest);
 
-// Lays out the rows of an equation from the measured ink of their pieces, so that one- and
-// two-digit numbers, signs and boxes stand the same gap apart to the eye. Column j of every
-// row is as wide as its widest ink, or `columnMin[j]` when that is more (a place that a box
-// or frame marks); the columns are shared by all rows, so signs stay in line, and each piece's
-// ink is centred in its column. The columns are centred on x 0 of the rows' group. A null
-// entry leaves its column to the others. Hidden texts count with the width they will show.
-// Returns the columns' centres, where the boxes and frames of the places belong.
-std::vector<float> layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
-                                  const std::vector<float>& columnMin, float gap);
+// Lays out one row of an equation from the measured ink of its pieces, so that one- and
+// two-digit numbers, signs and boxes stand the same gap apart to the eye. Piece j takes the
+// width of its ink, or `placeMin[j]` when that is more (a place that a box or frame marks),
+// with its ink centred in that width. The row is centred on x 0 of its group. A null entry
+// takes no place. Hidden texts count with the width they will show. Returns the pieces'
+// centres, where the boxes and frames of the places belong.
+std::vector<float> layoutRow(const std::vector<NodePtr>& row, const std::vector<float>& placeMin,
+                             float gap);
+
+// Lays out rows that stand one above the other, each as layoutRow does, so that every row has
+// even gaps; the rows are lined up at their piece `alignAt` (the "=" of the rows, say) and
+// the whole is centred on x 0. Returns each row's centres.
+std::vector<std::vector<float>> layoutEquation(const std::vector<std::vector<NodePtr>>& rows,
+                                               const std::vector<std::vector<float>>& placeMin,
+                                               float gap, size_t alignAt);
 
 // The texts behind weak references, for layoutEquation.
 template <class Refs>

@@ -86,6 +86,9 @@ void InverseOperations::buildPanel() {
     // The rows are laid out on x 0 for every task; both lines sit centred in height.
     const Bounds b = lines->contentBounds();
     lines->y += (text(0)->height - (b.yMax - b.yMin)) / 2;
+    // The rabbit never stands over the task's second line.
+    if (NodePtr last = text(kFirst2))
+        line_.keepAnimalBelow(panel->y + lines->y + last->y + last->height / 2);
 
     panel_ = panel, answerBox_ = box;
     boxOnto(kResult1);
@@ -95,8 +98,14 @@ void InverseOperations::boxOnto(int i) {
     NodePtr box = answerBox();
     NodePtr t = text(i);
     if (!box || !t) return;
-    box->x = size_t(i % 5) < places_.size() ? places_[size_t(i % 5)] : t->x;
+    box->x = placeOf(i).value_or(t->x);
     box->y = t->y;
+}
+
+std::optional<float> InverseOperations::placeOf(int i) const {
+    const size_t line = i < 5 ? 0 : 1, piece = size_t(i % 5);
+    if (line >= places_.size() || piece >= places_[line].size()) return std::nullopt;
+    return places_[line][piece];
 }
 
 void InverseOperations::revealText(int i) {
@@ -125,13 +134,14 @@ void InverseOperations::beginTask() {
         if (NodePtr t = text(i)) setText(t, row[i]), t->isVisible = true;
     for (int i : {kResult1, kFirst2, kResult2})
         if (NodePtr t = text(i)) t->isVisible = false;
-    // The framed places (the results and line 2's first number) keep the box's width.
+    // Both lines at even gaps with their "=" in line; the framed places (the results and line
+    // 2's first number) keep the box's width.
     const std::vector<NodePtr> all = lockAll(texts_);
     places_ = layoutEquation({{all.begin(), all.begin() + 5}, {all.begin() + 5, all.end()}},
-                             {place_, 0, 0, 0, place_}, kGap);
+                             {{0, 0, 0, 0, place_}, {place_, 0, 0, 0, place_}}, kGap, kEquals);
     size_t f = 0;
     for (int i : {kResult1, kFirst2, kResult2})
-        if (NodePtr frame = frames_[f++].lock()) frame->x = places_[size_t(i % 5)];
+        if (NodePtr frame = frames_[f++].lock()) frame->x = placeOf(i).value_or(frame->x);
     if (NodePtr panel = this->panel()) {
         panel->xScale = panel->yScale = 0.01f;
         TweenParams grow;

@@ -24,6 +24,7 @@ class InverseOperations : public Exercise {
     static constexpr float kGap = 0.2f * kTextSize;  // between the pieces of a line
     // The panel's texts: line 1 is 0..4 (a op b = r), line 2 is 5..9 (r inverse b = a).
     static constexpr int kResult1 = 4, kFirst2 = 5, kResult2 = 9;
+    static constexpr size_t kEquals = 3;  // the "=" of a line, where the lines line up
 
     explicit InverseOperations(Game& game);
 
@@ -61,6 +62,8 @@ class InverseOperations : public Exercise {
   private:
     void buildPanel();
     void boxOnto(int i);
+    // The centre of text i's place in its line, once the lines are laid out.
+    std::optional<float> placeOf(int i) const;
     void revealText(int i);
     void turn(float xScale, int ms);
     void arcEnded();
@@ -72,7 +75,7 @@ class InverseOperations : public Exercise {
     std::array<NodeRef, 10> texts_;
     std::array<NodeRef, 3> frames_;  // around line 1's result, line 2's first number and result
     float place_ = kTextSize;        // the width of the framed places
-    std::vector<float> places_;      // the column centres, shared by both lines
+    std::vector<std::vector<float>> places_;  // the pieces' centres, line by line
 };
 
 }  // namespace numbolo

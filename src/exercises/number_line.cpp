@@ -31,7 +31,7 @@ NumberLine::NumberLine(App& app, MyData& md, NumberLineValues values)
     : app_(app), md_(md), values_(std::move(values)) {}
 
 void NumberLine::forget() {
-    points_.clear(), labels_.clear();
+    points_.clear(), labels_.clear(), plates_.clear(), labelHomeY_.clear();
     view_.reset(), lineGroup_.reset(), animal_.reset();
     hatBack_.reset(), hatBottom_.reset(), hatFront_.reset();
     trace_.reset(), jumpLabel_.reset();
@@ -44,6 +44,7 @@ void NumberLine::forget() {
 void NumberLine::underlay(const NodePtr& label) {
     Node* layer = label->parent();
     if (!layer) return;
+    plates_.resize(labels_.size());
     const auto& siblings = layer->children();
     const size_t at = size_t(std::find(siblings.begin(), siblings.end(), label) - siblings.begin());
     NodePtr plate = makeRect(nullptr, label->x, label->y, std::max(label->width, 24.f) + 18,
@@ -51,6 +52,7 @@ void NumberLine::underlay(const NodePtr& label) {
     plate->shape.fill = Color::rgb255(255, 248, 230);
     plate->alpha = 0.9f;
     layer->insertAt(at, plate);
+    plates_.back() = plate;
 }
 
 void NumberLine::layout(LevelLoader& loader, LevelRecord& level, const NodePtr& view) {
@@ -92,6 +94,7 @@ void NumberLine::layout(LevelLoader& loader, LevelRecord& level, const NodePtr& 
         d.textProps.size = 40;
         LevelObjectPtr label = loader.addLevelObject(level, "number_line", d);
         labels_.push_back(label ? NodeRef(label->view) : NodeRef());
+        labelHomeY_.push_back(label && label->view ? label->view->y : 0.f);
         if (label && label->view) {
             labelsBottom_ = std::max(labelsBottom_, label->view->y + drawnHeight(*label->view) / 2);
             if (longLine) underlay(label->view);
@@ -305,6 +308,17 @@ bool NumberLine::onScreen(int n) const {
     return b.xMin >= md_.leftX - 0.5f && b.xMax <= md_.sW - md_.leftX + 0.5f;
 }
 
+float NumberLine::highestStand() const {
+    const NodePtr a = animal();
+    const float half = a ? drawnHeight(*a) / 2 : 0;
+    std::optional<float> top;
+    for (int n = 0; n <= values_.lastPoint; ++n)
+        if (point(n)) top = std::min(top.value_or(landingPoint(n).y), landingPoint(n).y);
+    // An arc ends 4 % of its height short of coming down; the longest arc rises the most.
+    const float longest = 100.f * float(values_.lastPoint);
+    return top.value_or(home_.y) - half - 0.045f * (80 + 0.3f * longest) / 2;
+}
+
 void NumberLine::keepAboveBoard() {
     NodePtr group = lineGroup();
     if (!group) return;
@@ -316,7 +330,20 @@ void NumberLine::keepAboveBoard() {
         constexpr float kStrapReach = 170.5f, kClearance = 6;
         lift = std::max(0.f, labelsBottom_ + kClearance - (keys->y - kStrapReach));
     }
-    group->y = lineHomeY_ - lift;
+    float lineLift = lift;
+    if (clearBelow_) {
+        constexpr float kMargin = 4;
+        const float room = lineHomeY_ + highestStand() - (*clearBelow_ + kMargin);
+        lineLift = std::clamp(room, 0.f, lift);
+    }
+    group->y = lineHomeY_ - lineLift;
+    // The labels with their plates go up the rest of the way, onto the line.
+    for (size_t n = 0; n < labels_.size(); ++n) {
+        const float y = labelHomeY_[n] - (lift - lineLift);
+        if (NodePtr label = labels_[n].lock()) label->y = y;
+        if (n < plates_.size())
+            if (NodePtr plate = plates_[n].lock()) plate->y = y;
+    }
 }
 
 void NumberLine::closingFades(const NodePtr& panel) {

@@ -78,9 +78,13 @@ class NumberLine {
     bool onScreen(int n) const;
     // The animal, the trace, the label and the panel fade out after 1000 ms, in 1500 ms.
     void closingFades(const NodePtr& panel);
-    // Lifts the line as far as the number board (with its strap) reaches above the labels'
-    // home, so the numbers under the line never hide behind the board; runs every frame.
+    // Lifts the labels as far as the number board (with its strap) reaches above their home,
+    // so the numbers under the line never hide behind the board; runs every frame. The line
+    // rises with them only as far as the animal, standing on any point, stays below the y that
+    // keepAnimalBelow gave; the labels rise the rest of the way on their own, onto the line.
     void keepAboveBoard();
+    // What the animal must not stand over (the lowest edge of the task), in the view's units.
+    void keepAnimalBelow(float y) { clearBelow_ = y; }
     // Subscribes arcStep and keepAboveBoard to the frame tick; unsubscribe also stops a flight
     // in progress.
     void subscribe();
@@ -121,7 +125,13 @@ class NumberLine {
     MyData& md_;
     NumberLineValues values_;
     SoundTable* sounds_ = nullptr;
-    std::vector<NodeRef> points_, labels_;
+    // The highest the animal's top stands on a point, in the line's units: on landing, or a
+    // little above after the longest arc.
+    float highestStand() const;
+
+    std::vector<NodeRef> points_, labels_, plates_;
+    std::vector<float> labelHomeY_;
+    std::optional<float> clearBelow_;
     NodeRef view_, lineGroup_, animal_, hatBack_, hatBottom_, hatFront_;
     NodeRef trace_, jumpLabel_;
     Point home_{};

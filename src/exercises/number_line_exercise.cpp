@@ -92,7 +92,7 @@ void NumberLineExercise::layoutRow(bool resultOpen, int ms) {
     for (const NodePtr& p : pieces) from.push_back(p ? p->x : 0);
     const std::vector<float> widths =
         resultOpen ? std::vector<float>{0, 0, 0, 0, place_} : std::vector<float>{place_, 0, 0, 0};
-    places_ = layoutEquation({pieces}, widths, kGap);
+    places_ = numbolo::layoutRow(pieces, widths, kGap);
     if (NodePtr box = answerBox()) box->x = places_[resultOpen ? 4 : 0];
     if (ms == 0) return;
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -13,6 +13,7 @@ namespace numbolo {
 namespace {
 
 enum Upper { kA = 0, kPlus = 1, kB = 2, kEquals = 3, kSum = 4 };
+constexpr size_t kArrowColumn = 3;  // the arrows' place in the laid-out rows
 
 const Color kBlack{0, 0, 0, 1};
 
@@ -189,16 +190,17 @@ void SwappingNumbers::buildPanel() {
     panel_ = group;
 }
 
-// Columns a, "+", b and the arrows are shared by the two rows; "=" and the sum follow on the
-// upper row, between the rows in height, and the box keeps the width of any sum.
+// Each row stands at even gaps, the two rows lined up at their arrows, which meet at the "=";
+// "=" and the sum follow on the upper row, between the rows in height, and the box keeps the
+// width of any sum.
 void SwappingNumbers::layoutPanel() {
     const std::vector<NodePtr> up = lockAll(upper_), down = lockAll(lower_);
     const NodePtr arrow1 = arrows_[0].lock(), arrow2 = arrows_[1].lock();
-    const std::vector<float> places =
+    const std::vector<std::vector<float>> places =
         layoutEquation({{up[kA], up[kPlus], up[kB], arrow1, up[kEquals], up[kSum]},
                         {down[0], down[1], down[2], arrow2}},
-                       {0, 0, 0, 0, 0, place_}, kGap);
-    if (NodePtr box = answerBox()) box->x = places[5];
+                       {{0, 0, 0, 0, 0, place_}}, kGap, kArrowColumn);
+    if (NodePtr box = answerBox()) box->x = places[0][5];
 }
 
 void SwappingNumbers::fadeTo(const NodePtr& node, float alpha, int ms) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -170,6 +172,50 @@ TEST(AssetPlan, EveryFrameOfASheetIsShown) {
             EXPECT_TRUE(shown[name].count(k)) << name << " frame " << k << " is shown by no asset";
         }
     }
+}
+
+// A picture that two sheets carry under one name at one size is one drawing: the score overlay
+// shows the very crate or ball of its game, the flying game the title's sun and clouds. (The
+// title's larger guide draws her wings and mouth at sizes of their own.)
+TEST(AssetPlan, AFrameOnTwoSheetsIsOneDrawing) {
+    struct Drawn {
+        std::string folder;
+        int width, height;
+    };
+    std::map<std::string, std::vector<Drawn>> drawn;
+    for (const auto& [name, sheet] : plan()["sheets"].items()) {
+        const std::string folder = name.substr(0, name.rfind("_xml"));
+        for (const json& f : sheet["frames"]) {
+            drawn[f.value("source", "")].push_back(
+                {folder, f.value("width", 0), f.value("height", 0)});
+        }
+    }
+    const json layout = readJson(kSourceDir / "assets/art/globalsheet/layout.json");
+    for (const json& f : layout["frames"]) {
+        drawn[f.value("name", "")].push_back(
+            {"globalsheet", f.value("width", 0), f.value("height", 0)});
+    }
+    auto source = [](const Drawn& d, const std::string& name) {
+        std::ifstream in(kSourceDir / "assets/art" / d.folder / (name + ".svg"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    int shared = 0;
+    for (const auto& [name, places] : drawn) {
+        for (size_t i = 0; i < places.size(); ++i) {
+            for (size_t j = i + 1; j < places.size(); ++j) {
+                const Drawn &a = places[i], &b = places[j];
+                if (std::abs(a.width - b.width) > 1 || std::abs(a.height - b.height) > 1) {
+                    continue;
+                }
+                ++shared;
+                const std::string art = source(a, name);
+                EXPECT_FALSE(art.empty()) << name << " has no drawing in " << a.folder;
+                EXPECT_EQ(art, source(b, name))
+                    << name << ": " << a.folder << " and " << b.folder << " draw different art";
+            }
+        }
+    }
+    EXPECT_GE(shared, 5);  // the score icons at least
 }
 
 // Shelf packing, tallest first, 2 px between frames: a plain packer must find room.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/guide.h"
 #include "exercises/breaking_up_numbers.h"
 #include "exercises/glyph_ink.h"
+#include "exercises/inverse_operations.h"
 #include "exercises/number_line_exercise.h"
 #include "exercises/swapping_numbers.h"
 #include "harness/exercise_play.h"
@@ -52,17 +54,23 @@ Bounds inkOnScreen(const Node& n) {
     return b;
 }
 
-// The shown pieces of a row, left to right; a text inside the box counts as the box.
-std::vector<Bounds> shownInk(const std::vector<NodePtr>& texts, const NodePtr& box) {
-    std::vector<Bounds> out;
-    const Bounds bb = box ? box->contentBounds() : Bounds{};
-    if (box && box->visibleInTree()) out.push_back(bb);
+// The shown pieces of a row, left to right; a text inside a box or frame counts as that mark.
+std::vector<Bounds> shownInk(const std::vector<NodePtr>& texts, const std::vector<NodePtr>& marks) {
+    std::vector<Bounds> out, shownMarks;
+    auto inside = [](float x, const Bounds& b) { return x > b.xMin && x < b.xMax; };
+    for (const NodePtr& m : marks) {
+        if (!m || !m->visibleInTree()) continue;
+        const Bounds b = m->contentBounds();
+        bool twice = false;  // the box over a frame is one mark
+        for (const Bounds& o : shownMarks) twice = twice || inside((b.xMin + b.xMax) / 2, o);
+        if (!twice) shownMarks.push_back(b), out.push_back(b);
+    }
     for (const NodePtr& t : texts) {
         if (!t || !t->visibleInTree() || t->text.text.empty()) continue;
         const Bounds b = inkOnScreen(*t);
-        const float mid = (b.xMin + b.xMax) / 2;
-        if (box && box->visibleInTree() && mid > bb.xMin && mid < bb.xMax) continue;
-        out.push_back(b);
+        bool marked = false;
+        for (const Bounds& m : shownMarks) marked = marked || inside((b.xMin + b.xMax) / 2, m);
+        if (!marked) out.push_back(b);
     }
     std::sort(out.begin(), out.end(),
               [](const Bounds& a, const Bounds& b) { return a.xMin < b.xMin; });
@@ -99,7 +107,7 @@ TEST(EquationInk, BreakingUpThroughItsTasks) {
             s->holder()->x = panel->x, s->holder()->xScale = s->holder()->yScale = 1;
             std::vector<NodePtr> texts;
             for (int i = 0; i < 5; ++i) texts.push_back(s->equationText(i));
-            expectEven(shownInk(texts, s->answerBox()), BreakingUpNumbers::kGap,
+            expectEven(shownInk(texts, {s->answerBox()}), BreakingUpNumbers::kGap,
                        panel->contentBounds());
             // The pale panel lies inside the lid's red frame (18 units in from its edges).
             const Bounds lid{s->lidHomeX() - s->lidWidth() / 2 + 26, 0,
@@ -137,7 +145,7 @@ TEST(EquationInk, NumberLineBeforeAndAfterTheHop) {
         const float mid = (ink.front().xMin + ink.back().xMax) / 2;
         EXPECT_NEAR(mid, (display.xMin + display.xMax) / 2, 1);
     };
-    std::vector<Bounds> ink = shownInk(texts, s->answerBox());
+    std::vector<Bounds> ink = shownInk(texts, {s->answerBox()});
     EXPECT_EQ(ink.size(), 4u);  // the box with a, the operator, b and "="
     expectEven(ink, NumberLineExercise::kGap, display);
     expectCentred(ink);
@@ -148,7 +156,7 @@ TEST(EquationInk, NumberLineBeforeAndAfterTheHop) {
     h.tap((p.xMin + p.xMax) / 2, (p.yMin + p.yMax) / 2);
     h.waitForFrames([&] { return s->answerOpen() && h.md().inputAllowed; });
     h.waitMs(NumberLineExercise::kRecentreMs + 50);
-    ink = shownInk(texts, s->answerBox());
+    ink = shownInk(texts, {s->answerBox()});
     EXPECT_EQ(ink.size(), 5u);
     expectEven(ink, NumberLineExercise::kGap, display);
     expectCentred(ink);
@@ -181,13 +189,47 @@ TEST(EquationInk, SwappingNumbersPanel) {
         std::vector<NodePtr> upper, lower;
         for (int i = 0; i < 5; ++i) upper.push_back(s->upperText(i));
         for (int i = 0; i < 3; ++i) lower.push_back(s->lowerText(i));
-        for (const auto& row : {shownInk(upper, s->answerBox()), shownInk(lower, nullptr)}) {
+        for (const auto& row : {shownInk(upper, {s->answerBox()}), shownInk(lower, {})}) {
             ASSERT_GE(row.size(), 3u);
             for (size_t i = 0; i + 1 < row.size(); ++i)
                 EXPECT_GE(row[i + 1].xMin - row[i].xMax, SwappingNumbers::kGap - 0.5f)
                     << "gap " << i;
             EXPECT_GE(row.front().xMin, inner.xMin);
             EXPECT_LE(row.back().xMax, inner.xMax);
+        }
+    }
+}
+
+// Inverse Operations to 20 through a level of additions and one of subtractions: in each step
+// both lines stand at even gaps, frames and box counting as pieces, with their "=" in line.
+TEST(EquationInk, InverseOperationsBothLines) {
+    for (int level : {1, 2}) {
+        Harness h;
+        auto* s = h.openExercise<InverseOperations>(7, level, 2);
+        ASSERT_NE(s, nullptr);
+        for (int attempt = 1; attempt <= 8; ++attempt) {
+            for (int step = 1; step <= 3; ++step) {
+                SCOPED_TRACE(testing::Message()
+                             << "level " << level << " attempt " << attempt << " step " << step);
+                ASSERT_TRUE(h.waitForFrames(
+                    [&] { return s->step() == step && h.md().inputAllowed && s->answerOpen(); }));
+                NodePtr lines =
+                    s->text(0)->parent() ? s->text(0)->parent()->shared_from_this() : nullptr;
+                ASSERT_TRUE(lines);
+                for (int row = 0; row < 2; ++row) {
+                    std::vector<NodePtr> texts, marks;
+                    for (int i = 5 * row; i < 5 * row + 5; ++i) texts.push_back(s->text(i));
+                    for (const NodePtr& c : lines->children())
+                        if (c->kind == NodeKind::Rect && std::fabs(c->y - texts[0]->y) < 1)
+                            marks.push_back(c);
+                    expectEven(shownInk(texts, marks), InverseOperations::kGap,
+                               s->panel()->contentBounds());
+                }
+                EXPECT_NEAR(inkCentreX(*s->text(3)), inkCentreX(*s->text(8)), 0.01f);
+                typeKey(*s, step == 3 ? s->task().a : s->task().r);
+            }
+            ASSERT_TRUE(h.waitForFrames(
+                [&] { return h.md().numberAttempts != attempt || h.md().buttyOnScreen; }));
         }
     }
 }

@@ -226,32 +226,68 @@ TEST(LineFollows, BridgingElevenMinusSix) {
     EXPECT_EQ(f.framesOff, 0);
 }
 
-// Pieces of different widths stand apart by one gap of ink; columns are shared by the rows,
-// each piece's ink is centred in its column, and a place that a box marks keeps the box's
-// width.
-TEST(EquationLayout, EvenGapsFromMeasuredWidths) {
-    NodePtr g = makeGroup();
-    auto text = [&](const std::string& t) { return makeText(g, t, 0, 0, "font", 52); };
-    const std::vector<NodePtr> r1 = {text("10"), text("-"), text("8"), text("="), text("2")};
-    const std::vector<NodePtr> r2 = {text("2"), text("+"), text("17"), text("="), text("20")};
+// Rows of pieces of different widths: within each row every piece stands one gap of ink from
+// the next, also beside a place that a box marks (which keeps the box's width), and the rows
+// line up at the piece they share, with the whole centred on x 0.
+TEST(EquationLayout, EvenGapsInEveryRow) {
+    struct Case {
+        std::vector<std::string> top, bottom;
+        std::vector<float> topPlaces, bottomPlaces;
+    };
     const float gap = 10, box = 70;
-    const std::vector<float> centres = layoutEquation({r1, r2}, {box, 0, 0, 0, box}, gap);
-    ASSERT_EQ(centres.size(), 5u);
-    auto ink = [](const NodePtr& n) {
-        const InkExtent e = inkExtent(*n);
-        return std::pair{n->x + e.left, n->x + e.right};
+    const Case cases[] = {
+        {{"7", "+", "6", "=", "13"},
+         {"13", "-", "6", "=", "7"},
+         {0, 0, 0, 0, box},
+         {box, 0, 0, 0, box}},
+        {{"1", "+", "14", "=", "15"},
+         {"15", "-", "14", "=", "1"},
+         {0, 0, 0, 0, box},
+         {box, 0, 0, 0, box}},
+        {{"20", "-", "1", "=", "19"}, {"19", "+", "1", "=", "20"}, {0, 0, 0, 0, 0}, {}},
+        {{"10", "-", "8", "=", "2"}, {"2", "+", "17", "="}, {}, {}},
     };
-    auto width = [&](size_t j) {
-        return std::max({ink(r1[j]).second - ink(r1[j]).first, ink(r2[j]).second - ink(r2[j]).first,
-                         j % 4 ? 0 : box});
-    };
-    for (size_t j = 0; j < r1.size(); ++j)
-        for (const auto& row : {r1, r2})
-            EXPECT_NEAR((ink(row[j]).first + ink(row[j]).second) / 2, centres[j], 1e-3) << j;
-    for (size_t j = 0; j + 1 < r1.size(); ++j)
-        EXPECT_NEAR(centres[j + 1] - centres[j], (width(j) + width(j + 1)) / 2 + gap, 1e-3);
-    EXPECT_NEAR(centres.front() - width(0) / 2, -(centres.back() + width(4) / 2), 1e-3);
-    EXPECT_GE(placeWidth("font", 52, 10, 20), text("20")->width);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.top[0] << c.top[1] << c.top[2]);
+        NodePtr g = makeGroup();
+        auto texts = [&](const std::vector<std::string>& row) {
+            std::vector<NodePtr> out;
+            for (const std::string& t : row) out.push_back(makeText(g, t, 0, 0, "font", 52));
+            return out;
+        };
+        const std::vector<NodePtr> r1 = texts(c.top), r2 = texts(c.bottom);
+        const auto centres = layoutEquation({r1, r2}, {c.topPlaces, c.bottomPlaces}, gap, 3);
+        ASSERT_EQ(centres.size(), 2u);
+        float left = 1e9f, right = -1e9f;
+        for (size_t i = 0; i < 2; ++i) {
+            const std::vector<NodePtr>& row = i == 0 ? r1 : r2;
+            const std::vector<float>& places = i == 0 ? c.topPlaces : c.bottomPlaces;
+            ASSERT_EQ(centres[i].size(), row.size());
+            // A piece's visible extent: its place when a box marks it, else its ink.
+            std::vector<std::pair<float, float>> shown;
+            for (size_t j = 0; j < row.size(); ++j) {
+                const InkExtent e = inkExtent(*row[j]);
+                const float mid = row[j]->x + (e.left + e.right) / 2;
+                EXPECT_NEAR(mid, centres[i][j], 1e-3) << "row " << i << " piece " << j;
+                const float half = std::max(e.width(), j < places.size() ? places[j] : 0) / 2;
+                shown.emplace_back(mid - half, mid + half);
+            }
+            for (size_t j = 0; j + 1 < shown.size(); ++j)
+                EXPECT_NEAR(shown[j + 1].first - shown[j].second, gap, 1e-3)
+                    << "row " << i << " gap " << j;
+            left = std::min(left, shown.front().first);
+            right = std::max(right, shown.back().second);
+        }
+        EXPECT_NEAR(centres[0][3], centres[1][3], 1e-3);  // the "=" in line
+        EXPECT_NEAR(left, -right, 1e-3);
+    }
+    NodePtr g = makeGroup();
+    const std::vector<NodePtr> one = {makeText(g, "3", 0, 0, "font", 52),
+                                      makeText(g, "+", 0, 0, "font", 52)};
+    const std::vector<float> c = layoutRow(one, {box, 0}, gap);
+    EXPECT_NEAR(c[1] - c[0], box / 2 + gap + inkExtent(*one[1]).width() / 2, 1e-3);
+    EXPECT_NEAR(c[0] - box / 2, -(c[1] + inkExtent(*one[1]).width() / 2), 1e-3);
+    EXPECT_GE(placeWidth("font", 52, 10, 20), makeText(g, "20", 0, 0, "font", 52)->width);
 }
 
 // On screen no two pieces of an equation touch, and the row stays inside its panel.

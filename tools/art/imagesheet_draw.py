@@ -21,6 +21,15 @@ import pathlib
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "art" / "imagesheet"
 INK = "#3a2a4d"
 W = 4  # outline width of the big pictures
+# Pictures that other sheets draw too, under the same name: the same art goes into their folders,
+# so the score overlay shows the very ball or crate of its game and the title the same ball.
+ALSO_ON = {
+    "ball_pink": ["titlesheet"],
+    "soccer": ["gamesheet"],
+    "basketball": ["gamesheet"],
+    "hat_ball": ["gamesheet"],
+    "crate4": ["gamesheet"],
+}
 
 
 def f(v):
@@ -32,9 +41,9 @@ def svg(name, width, height, comment, body):
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
         f'viewBox="0 0 {width} {height}">\n  <!-- {comment} -->\n{body}\n</svg>\n'
     )
-    path = OUT / f"{name}.svg"
-    if not path.exists() or path.read_text() != text:
-        path.write_text(text)
+    for path in [OUT / f"{name}.svg"] + [OUT.parent / sheet / f"{name}.svg" for sheet in ALSO_ON.get(name, [])]:
+        if not path.exists() or path.read_text() != text:
+            path.write_text(text)
 
 
 def group(body, width=W, extra=""):

@@ -312,14 +312,6 @@ def ok():
     return svg(104, 100, body, "The check button that confirms the chosen player.")
 
 
-def ball_pink():
-    body = outlined(
-        f'<circle cx="40" cy="40" r="35" fill="{PINK}"/>'
-        f'<path d="M68 20A35 35 0 0 1 20 69C50 66 68 46 68 20Z" fill="{PINK_D}" stroke="none"/>'
-        f'<path d="M18 28C22 18 30 12 40 11" fill="none" stroke="#ffd0e8" stroke-width="6"/>'
-        f'<circle cx="40" cy="40" r="35" fill="none"/>')
-    return svg(80, 80, body, "A pink ball.")
-
 
 def wing(width, height, mirrored, comment):
     sx, sy = width / 130, height / 190
@@ -340,13 +332,20 @@ LINE_W = 4
 
 
 def main():
-    write(SHEET, "sun", sun())
-    write(SHEET, "cloud1", cloud(314, 140, [(60, 92, 42), (118, 66, 56), (190, 58, 52), (250, 86, 44), (156, 98, 36), (96, 100, 34), (220, 102, 32)],
-                                 "A wide cloud."))
-    write(SHEET, "cloud2", cloud(279, 161, [(58, 108, 46), (120, 70, 62), (190, 84, 54), (232, 114, 38), (150, 118, 36)],
-                                 "A tall cloud."))
-    write(SHEET, "cloud3", cloud(240, 151, [(52, 102, 42), (108, 66, 56), (172, 84, 48), (200, 112, 34), (120, 112, 32)],
-                                 "A small cloud."))
+    # The flying game's sky draws the same sun and clouds (its sheet carries a copy).
+    for sheet in (SHEET, "gamesheet"):
+        write(sheet, "sun", sun())
+    clouds = {
+        "cloud1": cloud(314, 140, [(60, 92, 42), (118, 66, 56), (190, 58, 52), (250, 86, 44), (156, 98, 36), (96, 100, 34), (220, 102, 32)],
+                        "A wide cloud."),
+        "cloud2": cloud(279, 161, [(58, 108, 46), (120, 70, 62), (190, 84, 54), (232, 114, 38), (150, 118, 36)],
+                        "A tall cloud."),
+        "cloud3": cloud(240, 151, [(52, 102, 42), (108, 66, 56), (172, 84, 48), (200, 112, 34), (120, 112, 32)],
+                        "A small cloud."),
+    }
+    for name, drawing in clouds.items():
+        for sheet in (SHEET, "gamesheet"):
+            write(sheet, name, drawing)
     write(SHEET, "background_start", ground())
     write(SHEET, "tent", tent())
     write(SHEET, "tent_text", tent_text("ZIRKUS NUMBOLO", "The tent's lettering in German."))
@@ -379,7 +378,6 @@ def main():
     write(SHEET, "ok", ok())
     write(SHEET, "wing_left", wing(145, 247, False, "Varod's left wing, fixed to her back at the middle of its right edge."))
     write(SHEET, "wing_right", wing(171, 248, True, "Varod's right wing, fixed to her back at the middle of its left edge."))
-    write(SHEET, "ball_pink", ball_pink())
 
 
 if __name__ == "__main__":
