@@ -3,7 +3,9 @@
 // notes both frames; the game is then ended by its own quit (SIGTERM). Runs in the environment
 // it is given: with $DISPLAY a real window (set SDL_RENDER_DRIVER=software for the path without
 // a GPU), without one SDL's window-less video driver. Sound goes to SDL's silent audio driver
-// unless SDL_AUDIODRIVER says otherwise. Measures only: it asserts nothing.
+// unless SDL_AUDIODRIVER says otherwise. Also times the start check on its own (the folders, the
+// install manifest by stat and the title level), in this process over the built resources.
+// Measures only: it asserts nothing.
 //   numbolo_startup_bench [RUNS]   (default 5)
 #include <fcntl.h>
 #include <poll.h>
@@ -21,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/install_manifest.h"
+#include "platform/start_check.h"
 #include "sample_stats.h"
 
 extern char** environ;
@@ -123,6 +127,30 @@ void printSpread(const char* what, const std::vector<double>& values, int runs) 
                 values.size(), runs);
 }
 
+// The check main() runs before anything else, as often as the game starts.
+void timeStartCheck(int runs) {
+    const std::filesystem::path res = NUMBOLO_BENCH_RES_DIR;
+    std::vector<double> whole, manifest;
+    for (int i = 0; i < runs; ++i) {
+        long long t0 = nowNs();
+        const auto damaged = numbolo::damagedFiles(res);
+        long long t1 = nowNs();
+        const auto problems = numbolo::missingResources(res, {"scene0"});
+        long long t2 = nowNs();
+        if (!damaged.empty() || !problems.empty()) {
+            std::printf("start check: the built resources are incomplete\n");
+            return;
+        }
+        manifest.push_back(double(t1 - t0) / 1e6);
+        whole.push_back(double(t2 - t1) / 1e6);
+    }
+    const auto m = numbolo::bench::spreadOf(manifest), w = numbolo::bench::spreadOf(whole);
+    std::printf(
+        "start check: manifest median %.2f ms, worst %.2f ms; whole check median %.2f ms, "
+        "worst %.2f ms (%d runs)\n",
+        m.median, m.worst, w.median, w.worst, runs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,6 +165,8 @@ int main(int argc, char** argv) {
                 video ? video : (std::string("x11 on ") + display).c_str(),
                 render ? render : "default", framebuffer ? ", framebuffer acceleration " : "",
                 framebuffer ? framebuffer : "", std::getenv("SDL_AUDIODRIVER"));
+
+    timeStartCheck(std::max(runs, 20));
 
     std::random_device rd;
     std::vector<double> present, content, resident;

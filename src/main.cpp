@@ -1,6 +1,7 @@
 // Numbolo: start-up, then the scene manager drives the game.
 #include "core/game.h"
 #include "core/screen_table.h"
+#include "core/single_copy.h"
 #include "platform/start_check.h"
 #include "screens.h"
 
@@ -14,6 +15,8 @@ int main(int, char**) {
     if (options.resources.empty())
         for (const auto& c : candidates) problems.push_back("looked in " + c.string());
     if (!problems.empty()) return numbolo::refuseStart(problems);
+    const numbolo::DataFolderLock owner = numbolo::ownDataFolder(options);
+    if (owner.heldByAnother()) return 0;
     numbolo::App app(options);
     numbolo::Game game(app);
     numbolo::registerScreens(game);

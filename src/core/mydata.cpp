@@ -1,10 +1,10 @@
 #include "core/mydata.h"
 
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include "platform/app.h"
+#include "platform/new_file.h"
+#include "platform/regular_file.h"
 
 namespace numbolo {
 
@@ -33,36 +33,19 @@ std::vector<int> MyData::getRandomList(int count, int max) {
 }
 
 bool MyData::doesFileExist(const std::string& name, Folder folder) const {
-    std::ifstream f(app.folders.pathOf(name, folder), std::ios::binary);
-    return f.good();
+    return openRegularFile(app.folders.pathOf(name, folder)).valid();
 }
 
 CopyResult MyData::copyFile(const std::string& sourceName, Folder sourceFolder,
                             const std::string& targetName, Folder targetFolder, bool overwrite) {
     if (!doesFileExist(sourceName, sourceFolder)) return CopyResult::None;
     if (!overwrite && doesFileExist(targetName, targetFolder)) return CopyResult::Exists;
-    // Copy to a temporary name and rename on success, so a failure never leaves a broken
-    // target behind.
-    const auto target = app.folders.pathOf(targetName, targetFolder);
-    auto temp = target;
-    temp += ".tmp";
-    std::ifstream in(app.folders.pathOf(sourceName, sourceFolder), std::ios::binary);
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return CopyResult::Failed;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return CopyResult::Failed;
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    std::error_code ec;
-    if (!out) {
-        std::filesystem::remove(temp, ec);
-        return CopyResult::Failed;
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return CopyResult::Failed;
-    }
+    // The target is replaced whole or not at all: a failure never leaves a broken one behind.
+    NewFile target(app.folders.pathOf(targetName, targetFolder));
+    if (!target.ready()) return CopyResult::Failed;
+    const std::optional<std::string> bytes =
+        readResourceFile(app.folders.pathOf(sourceName, sourceFolder));
+    if (!bytes || !target.write(*bytes) || !target.commit()) return CopyResult::Failed;
     return CopyResult::Copied;
 }
 

@@ -1,13 +1,13 @@
 #include "platform/capture.h"
 
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <random>
+#include <cstdio>
 
 #include "platform/app.h"
+#include "platform/new_file.h"
 #include "platform/render.h"
 
 namespace numbolo {
@@ -52,27 +52,20 @@ SurfacePtr captureArea(App& app, const NodePtr& node) {
 bool saveImage(App& app, SDL_Surface* surface, const std::string& name) {
     if (!surface || name.empty()) return false;
     const std::filesystem::path target = app.folders.pathOf(name, Folder::Documents);
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    std::random_device rd;
-    std::filesystem::path temp = target;
-    temp += ".tmp" + std::to_string(rd());
-    if (IMG_SavePNG(surface, temp.c_str()) != 0) {
-        std::filesystem::remove(temp, ec);
+    NewFile file(target);
+    if (!file.ready()) return false;
+    // The encoder writes through its own handle on the temporary; closing it flushes.
+    const int copy = dup(file.fd());
+    FILE* stream = copy >= 0 ? fdopen(copy, "wb") : nullptr;
+    SDL_RWops* rw = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+    if (!rw) {
+        if (stream)
+            std::fclose(stream);
+        else if (copy >= 0)
+            close(copy);
         return false;
     }
-    const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && fsync(fd) == 0;
-    if (fd >= 0) close(fd);
-    if (!synced) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0 || !file.commit()) return false;
     app.imageFileChanged(target);
     return true;
 }

@@ -1,58 +1,18 @@
 #include "platform/data_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "platform/new_file.h"
+#include "platform/regular_file.h"
 
 namespace numbolo {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-enum class ReadOutcome { missing, unreadable, tooLarge, whole };
-
-// Reads a regular file of at most `cap` bytes. Opening does not wait: a FIFO or a device in the
-// file's place is refused before anything is read from it.
-ReadOutcome readRegularFile(const fs::path& file, std::size_t cap, std::string& bytes) {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return errno == ENOENT ? ReadOutcome::missing : ReadOutcome::unreadable;
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return ReadOutcome::unreadable;
-    bytes.clear();
-    char buffer[16384];
-    while (true) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return ReadOutcome::unreadable;
-        }
-        if (n == 0) return ReadOutcome::whole;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > cap) return ReadOutcome::tooLarge;
-    }
-}
 
 // The N of "<name>.bad.N", or nothing for any other name.
 std::optional<int> backupNumber(const std::string& entry, const std::string& prefix) {
@@ -77,50 +37,6 @@ std::vector<int> backupNumbers(const fs::path& file) {
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Temporary file in the target's folder, flushed to disk, then renamed over the target, so the
-// target always holds either the old or the new content in full.
-bool replaceAtomically(const fs::path& target, const std::string& bytes) {
-    std::error_code ec;
-    const fs::path folder = target.parent_path();
-    if (!folder.empty()) fs::create_directories(folder, ec);
-
-    fs::path temp = target;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    syncFolder(folder);
-    return true;
 }
 
 }  // namespace
@@ -196,7 +112,7 @@ std::optional<nlohmann::json> DataStore::readFile() {
 
 bool DataStore::keepFileAsRead() {
     const std::optional<fs::path> backup = nextBackup();
-    if (!backup || !replaceAtomically(*backup, bytesRead_)) {
+    if (!backup || !replaceFile(*backup, bytesRead_)) {
         writable_ = false;
         return false;
     }
@@ -232,7 +148,7 @@ void DataStore::write() {
         if (encoder_) {
             const std::string text =
                 encoder_().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-            ok = replaceAtomically(file_, text);
+            ok = replaceFile(file_, text);
         }
     } catch (...) {
         ok = false;

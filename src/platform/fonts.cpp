@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/regular_file.h"
+
 namespace numbolo {
 
 FontLibrary::FontLibrary(std::filesystem::path fontFolder) : folder_(std::move(fontFolder)) {
@@ -26,7 +28,8 @@ TTF_Font* FontLibrary::font(const std::string& name, int pixelSize) {
     auto key = std::make_pair(name, pixelSize);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fileFor(name).string().c_str(), pixelSize);
+    SDL_RWops* rw = openResourceStream(fileFor(name));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     fonts_[key] = f;
     return f;
 }

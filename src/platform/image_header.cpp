@@ -1,11 +1,11 @@
 #include "platform/image_header.h"
 
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
+#include <string>
+
+#include "platform/regular_file.h"
 
 namespace numbolo {
 
@@ -141,32 +141,12 @@ std::optional<ImageHeader> readImageHeader(const uint8_t* data, size_t size) {
 }
 
 std::optional<ImageFile> readImageFile(const std::filesystem::path& file) {
-    // Non-blocking, so a FIFO given as a picture cannot hang the open; only a regular file
-    // is read.
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<ImageFile> image;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        std::uintmax_t(st.st_size) <= kMaxImageBytes) {
-        ImageFile f;
-        f.bytes.resize(size_t(st.st_size));
-        size_t got = 0;
-        while (got < f.bytes.size()) {
-            const ssize_t n = read(fd, f.bytes.data() + got, f.bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += size_t(n);
-        }
-        f.bytes.resize(got);
-        if (auto h = readImageHeader(f.bytes.data(), f.bytes.size());
-            h && uint64_t(h->width) * h->height <= kMaxImagePixels) {
-            f.header = *h;
-            image = std::move(f);
-        }
-    }
-    close(fd);
-    return image;
+    std::string bytes;
+    if (readRegularFile(file, kMaxImageBytes, bytes) != ReadOutcome::whole) return std::nullopt;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const std::optional<ImageHeader> h = readImageHeader(data, bytes.size());
+    if (!h || uint64_t(h->width) * h->height > kMaxImagePixels) return std::nullopt;
+    return ImageFile{std::vector<uint8_t>(data, data + bytes.size()), *h};
 }
 
 SurfacePtr decodeImage(const ImageFile& image) {

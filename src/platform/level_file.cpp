@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <type_traits>
+
+#include "platform/regular_file.h"
 
 namespace numbolo {
 
@@ -242,19 +242,33 @@ PhysicsSettings readPhysics(const json& j) {
     return p;
 }
 
+// Where in the document the first number lies that no field of a level can mean (non-finite, or
+// beyond kLevelNumberLimit), as a JSON pointer; nothing when every number is in range. The walk
+// keeps its own stack, so a deeply nested document cannot exhaust the thread's.
+std::optional<std::string> numberOutOfRange(const json& doc) {
+    std::vector<std::pair<const json*, std::string>> todo{{&doc, ""}};
+    while (!todo.empty()) {
+        auto [v, where] = std::move(todo.back());
+        todo.pop_back();
+        if (v->is_number()) {
+            const double d = v->get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > kLevelNumberLimit)
+                return where.empty() ? "/" : where;
+        } else if (v->is_object()) {
+            for (const auto& [key, member] : v->items())
+                todo.emplace_back(&member, where + "/" + key);
+        } else if (v->is_array()) {
+            for (std::size_t i = 0; i < v->size(); ++i)
+                todo.emplace_back(&(*v)[i], where + "/" + std::to_string(i));
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<json> parseObject(std::string_view text) {
     json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (!doc.is_object()) return std::nullopt;  // also a parse error, which gives a discarded value
     return doc;
-}
-
-std::optional<std::string> slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
 }
 
 LayerDescription readLayer(const json& j) {
@@ -352,11 +366,17 @@ ObjectDescription objectDescriptionFromJson(const json& j) {
     return o;
 }
 
-std::optional<LevelFile> parseLevelFile(std::string_view text) {
+std::optional<LevelFile> parseLevelFile(std::string_view text, std::string* problem) {
+    auto refuse = [problem](std::string why) -> std::optional<LevelFile> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
     std::optional<json> doc = parseObject(text);
-    if (!doc) return std::nullopt;
+    if (!doc) return refuse("not a JSON object");
     const json* layers = member(*doc, "layers");
-    if (layers == nullptr || !layers->is_array()) return std::nullopt;
+    if (layers == nullptr || !layers->is_array()) return refuse("no list of layers");
+    if (std::optional<std::string> where = numberOutOfRange(*doc))
+        return refuse("the number at " + *where + " is out of range");
 
     LevelFile level;
     read(*doc, "name", level.name);
@@ -380,10 +400,16 @@ std::optional<LevelFile> parseLevelFile(std::string_view text) {
     return level;
 }
 
-std::optional<LevelFile> readLevelFile(const std::filesystem::path& path) {
-    std::optional<std::string> text = slurp(path);
-    if (!text) return std::nullopt;
-    return parseLevelFile(*text);
+std::optional<LevelFile> readLevelFile(const std::filesystem::path& path, std::string* problem) {
+    std::string text;
+    const ReadOutcome outcome = readRegularFile(path, kMaxResourceBytes, text);
+    if (outcome != ReadOutcome::whole) {
+        if (problem)
+            *problem = outcome == ReadOutcome::missing ? "no level file"
+                                                       : "not a regular file of a readable size";
+        return std::nullopt;
+    }
+    return parseLevelFile(text, problem);
 }
 
 std::optional<AssetPlan> parseAssetPlan(std::string_view text) {
@@ -400,7 +426,7 @@ std::optional<AssetPlan> parseAssetPlan(std::string_view text) {
 }
 
 std::optional<AssetPlan> readAssetPlan(const std::filesystem::path& path) {
-    std::optional<std::string> text = slurp(path);
+    std::optional<std::string> text = readResourceFile(path);
     if (!text) return std::nullopt;
     return parseAssetPlan(*text);
 }

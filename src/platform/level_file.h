@@ -190,9 +190,15 @@ struct LevelFile {
 // A JSON object becomes a description; anything else gives the defaults.
 ObjectDescription objectDescriptionFromJson(const nlohmann::json& json);
 
-// A level is a JSON object with a "layers" list; any other text gives nothing.
-std::optional<LevelFile> parseLevelFile(std::string_view text);
-std::optional<LevelFile> readLevelFile(const std::filesystem::path& path);
+// No number of a level file means anything beyond this (positions, sizes and scales are within a
+// few thousand units); larger values, like non-finite ones, would only overflow what they feed.
+inline constexpr double kLevelNumberLimit = 1e6;
+
+// A level is a JSON object with a "layers" list whose numbers are all finite and within
+// kLevelNumberLimit; any other text gives nothing, and `problem` says why.
+std::optional<LevelFile> parseLevelFile(std::string_view text, std::string* problem = nullptr);
+std::optional<LevelFile> readLevelFile(const std::filesystem::path& path,
+                                       std::string* problem = nullptr);
 
 struct SequenceData {
     std::string name;

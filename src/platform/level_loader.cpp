@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/app.h"
+#include "platform/regular_file.h"
 
 namespace numbolo {
 
@@ -44,14 +43,6 @@ void applyPlacement(Node& node, const ObjectDescription& d, double anchorX, doub
     node.rotation = float(d.rotation);
 }
 
-std::optional<std::string> readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 int intOf(const nlohmann::json& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end() || !it->is_number()) return 0;
@@ -62,7 +53,7 @@ int intOf(const nlohmann::json& obj, const char* key) {
 // A sheet description written by the art build: {frames: [{x, y, width, height}],
 // sheetContentWidth, sheetContentHeight}. Nothing when the file is missing or not one.
 std::optional<FrameAtlas> readSheetDescription(const std::filesystem::path& file) {
-    auto text = readText(file);
+    auto text = readResourceFile(file);
     if (!text) return std::nullopt;
     const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
@@ -206,15 +197,14 @@ LevelPtr LevelLoader::openLevel(const std::string& levelName) {
     level->view = target ? target : makeGroup();
 
     std::optional<LevelFile> file;
+    std::string problem = "no level file";
     const std::filesystem::path path = levelFolder_ / (levelName + ".json");
-    if (!levelName.empty() && levelName.find('/') == std::string::npos) file = readLevelFile(path);
+    if (!levelName.empty() && levelName.find('/') == std::string::npos)
+        file = readLevelFile(path, &problem);
     if (!file) {
-        // The screen stays empty (the back key still leads out); say which file failed.
-        std::error_code ec;
-        SDL_LogError(
-            SDL_LOG_CATEGORY_APPLICATION, "level \"%s\": %s %s", levelName.c_str(),
-            std::filesystem::is_regular_file(path, ec) ? "cannot read or parse" : "no level file",
-            path.string().c_str());
+        // The screen stays empty (the back key still leads out); say which file failed and why.
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "level \"%s\": %s: %s", levelName.c_str(),
+                     path.string().c_str(), problem.c_str());
         return level;
     }
     level->loaded = true;

@@ -67,6 +67,13 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
 long long area(const SDL_Rect& r) {
     return (long long)r.w * r.h;
 }
+
+// A device coordinate as a whole pixel, kept so far inside int's range that box edges, widths
+// and the sums of two never overflow, whatever a node's numbers are (NaN counts as 0).
+int devicePixel(float v) {
+    constexpr float kFar = 1 << 28;
+    return std::isnan(v) ? 0 : int(std::clamp(v, -kFar, kFar));
+}
 }  // namespace
 
 Transform deviceTransform(const ScreenMetrics& m) {
@@ -89,10 +96,13 @@ SDL_Rect drawnBox(const Node& node, const Transform& t) {
             const Point p = t.apply(x, y);
             device.add(p.x, p.y);
         }
+    // None of the corners was a number.
+    if (device.empty()) return {0, 0, 0, 0};
     const int margin = 2;  // device pixels
-    const int x0 = int(std::floor(device.xMin)) - margin,
-              y0 = int(std::floor(device.yMin)) - margin;
-    const int x1 = int(std::ceil(device.xMax)) + margin, y1 = int(std::ceil(device.yMax)) + margin;
+    const int x0 = devicePixel(std::floor(device.xMin)) - margin,
+              y0 = devicePixel(std::floor(device.yMin)) - margin;
+    const int x1 = devicePixel(std::ceil(device.xMax)) + margin,
+              y1 = devicePixel(std::ceil(device.yMax)) + margin;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/regular_file.h"
+
 namespace numbolo {
 
 class SdlSound final : public Sound {
@@ -18,7 +20,8 @@ class SdlSound final : public Sound {
     // The decoded samples, decoded now if they are not held; null for a released sound or a file
     // that cannot be decoded.
     Mix_Chunk* samples() {
-        if (!chunk_ && !released_) chunk_.reset(Mix_LoadWAV(path_.string().c_str()));
+        if (!chunk_ && !released_)
+            if (SDL_RWops* rw = openResourceStream(path_)) chunk_.reset(Mix_LoadWAV_RW(rw, 1));
         return chunk_.get();
     }
     std::size_t bytes() const { return chunk_ ? chunk_->alen : 0; }

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "platform/install_manifest.h"
 #include "platform/level_file.h"
 
 namespace numbolo {
@@ -18,6 +19,7 @@ std::vector<std::string> missingResources(const std::filesystem::path& folder,
     for (const char* part : {"scenes", "images", "sounds", "fonts"})
         if (!std::filesystem::is_directory(folder / part, ec))
             problems.push_back("the folder " + (folder / part).string() + " is missing");
+    for (std::string& damaged : damagedFiles(folder)) problems.push_back(std::move(damaged));
     for (const std::string& level : levels) {
         const std::filesystem::path file = folder / "scenes" / (level + ".json");
         if (!std::filesystem::is_regular_file(file, ec)) {

@@ -8,8 +8,9 @@
 
 namespace numbolo {
 
-// What the resource folder lacks: one line for each missing folder and for each of the named
-// levels that is missing, unreadable or not a level file. Empty when the folder is usable.
+// What the resource folder lacks: one line for each missing folder, for each file that its
+// manifest lists and that is missing or of another size (see damagedFiles), and for each of the
+// named levels that is missing, unreadable or not a level file. Empty when the folder is usable.
 std::vector<std::string> missingResources(const std::filesystem::path& folder,
                                           const std::vector<std::string>& levels);
 

@@ -1,11 +1,13 @@
 #include "platform/virtual_audio_mixer.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <optional>
+#include <string>
 #include <utility>
+
+#include "platform/regular_file.h"
 
 namespace numbolo {
 
@@ -40,38 +42,42 @@ constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
 }  // namespace
 
 double oggVorbisLengthMs(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return 0.0;
+    const std::optional<std::string> bytes = readResourceFile(file);
+    if (!bytes) return 0.0;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+    const std::size_t size = bytes->size();
 
     std::uint32_t serial = 0;
     std::uint32_t sampleRate = 0;
     std::uint64_t lastGranule = 0;
-    std::array<unsigned char, 27> header{};
-    std::array<unsigned char, 255> segments{};
     bool first = true;
-    while (in.read(reinterpret_cast<char*>(header.data()), header.size())) {
-        if (std::memcmp(header.data(), "OggS", 4) != 0 || header[4] != 0) break;
-        const int segmentCount = header[26];
-        if (!in.read(reinterpret_cast<char*>(segments.data()), segmentCount)) break;
+    constexpr std::size_t kHeader = 27;
+    for (std::size_t at = 0; size - at >= kHeader;) {
+        const unsigned char* header = data + at;
+        if (std::memcmp(header, "OggS", 4) != 0 || header[4] != 0) break;
+        const std::size_t segmentCount = header[26];
+        if (size - at - kHeader < segmentCount) break;
+        const unsigned char* segments = header + kHeader;
         std::size_t bodySize = 0;
-        for (int i = 0; i < segmentCount; ++i) bodySize += segments[i];
+        for (std::size_t i = 0; i < segmentCount; ++i) bodySize += segments[i];
+        const std::size_t body = at + kHeader + segmentCount;
         const auto pageSerial = static_cast<std::uint32_t>(readLe(&header[14], 4));
         const std::uint64_t granule = readLe(&header[6], 8);
 
         if (first) {
             // The identification header: 0x01 "vorbis", version (4), channels (1), rate (4).
-            std::array<unsigned char, 16> id{};
-            if (bodySize < id.size()) return 0.0;
-            if (!in.read(reinterpret_cast<char*>(id.data()), id.size())) return 0.0;
+            constexpr std::size_t kId = 16;
+            if (bodySize < kId || size - body < kId) return 0.0;
+            const unsigned char* id = data + body;
             if (id[0] != 1 || std::memcmp(&id[1], "vorbis", 6) != 0) return 0.0;
             sampleRate = static_cast<std::uint32_t>(readLe(&id[12], 4));
             serial = pageSerial;
             first = false;
-            in.seekg(static_cast<std::streamoff>(bodySize - id.size()), std::ios::cur);
-            continue;
+        } else if (pageSerial == serial && granule != kNoGranule) {
+            lastGranule = granule;
         }
-        if (pageSerial == serial && granule != kNoGranule) lastGranule = granule;
-        in.seekg(static_cast<std::streamoff>(bodySize), std::ios::cur);
+        if (size - body < bodySize) break;  // a cut page ends the file
+        at = body + bodySize;
     }
     if (sampleRate == 0) return 0.0;
     return static_cast<double>(lastGranule) * 1000.0 / sampleRate;

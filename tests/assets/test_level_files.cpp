@@ -119,6 +119,10 @@ TEST(LevelFileReader, TextThatIsNotALevelGivesNothing) {
         "\xff\xfe{}",
         halfLevel,
         deep,
+        // Numbers beyond anything a level can mean refuse the level whole.
+        R"({"canvasHeight": 1e300, "layers": []})",
+        R"({"layers": [{"objects": [{"objType": "LevelImage", "xScale": -1e308}]}]})",
+        R"({"layers": [{"objects": [{"pointProps": {"xPoints": [0, 0, 0, 1000001]}}]}]})",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 60));
@@ -130,11 +134,11 @@ TEST(LevelFileReader, TextThatIsNotALevelGivesNothing) {
 
 TEST(LevelFileReader, BadEntriesInsideALevelAreSkippedAndBadFieldsDefaulted) {
     std::optional<LevelFile> level = parseLevelFile(R"({
-        "canvasWidth": "wide", "canvasHeight": 1e300, "sheets": ["imagesheet_xml", 3],
+        "canvasWidth": "wide", "canvasHeight": true, "sheets": ["imagesheet_xml", 3],
         "layers": [5, {"name": "balls", "objects": [null, {"objType": "LevelImage", "name": "b"}]}]})");
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->canvasWidth, 1200);
-    EXPECT_GT(level->canvasHeight, 0) << "a huge size must clamp, not wrap";
+    EXPECT_EQ(level->canvasHeight, 800);
     EXPECT_EQ(level->sheets, std::vector<std::string>{"imagesheet_xml"});
     EXPECT_DOUBLE_EQ(level->clearColor.a, 1);
     ASSERT_EQ(level->layers.size(), 1u);

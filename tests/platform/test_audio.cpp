@@ -2,8 +2,11 @@
 // one with a real file.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -32,6 +35,14 @@ TEST(OggVorbisLength, ReadsTheFileOrGivesZero) {
     for (const auto& c : cases) {
         EXPECT_NEAR(oggVorbisLengthMs(kTestRoot / c.file), c.lengthMs, 0.01) << c.file;
     }
+    // A FIFO in a sound's place is refused at once instead of waiting for a writer.
+    const auto fifo = std::filesystem::temp_directory_path() /
+                      ("numbolo-fifo-" + std::to_string(getpid()) + ".ogg");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    alarm(60);
+    EXPECT_EQ(oggVorbisLengthMs(fifo), 0.0);
+    alarm(0);
+    std::filesystem::remove(fifo);
 }
 
 class VirtualMixerTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // Level files built into screens: shapes, images, hidden objects, draw order, joints, buttons,
 // paths, and every shipped level.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -288,6 +290,14 @@ TEST_F(LevelLoaderTest, UnreadableLevelsGiveAnEmptyRecord) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "broken.json") << "{ \"layers\": [ ";
     std::ofstream(dir / "list.json") << "[1, 2]";
+    // A FIFO would block an ordinary open until a writer comes: the alarm ends a hanging run.
+    ASSERT_EQ(mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+    alarm(60);
+    // Numbers no level can mean are refused whole, named by where they stand.
+    const std::string layer = R"({"layers": [{"name": "back", "objects": [{"objType": )"
+                              R"("LevelRectangle", "name": "plain", )";
+    std::ofstream(dir / "huge.json") << layer << R"("x": 1e308, "width": 10, "height": 10}]}]})";
+    std::ofstream(dir / "far.json") << layer << R"("x": 5, "yScale": -2e6}]}]})";
     loader.setLevelFolder(dir);
     // Each failure is logged with the level's name.
     std::string log;
@@ -299,11 +309,22 @@ TEST_F(LevelLoaderTest, UnreadableLevelsGiveAnEmptyRecord) {
             *static_cast<std::string*>(to) += std::string(message) + "\n";
         },
         &log);
-    for (const char* name : {"missing", "broken", "list", "", "../scenes/list"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing", "no level file"},
+        {"broken", "not a JSON object"},
+        {"list", "not a JSON object"},
+        {"", "no level file"},
+        {"../scenes/list", "no level file"},
+        {"fifo", "not a regular file"},
+        {"huge", "/layers/0/objects/0/x is out of range"},
+        {"far", "/layers/0/objects/0/yScale is out of range"},
+    };
+    for (const auto& [name, why] : cases) {
         log.clear();
         LevelPtr l = loader.openLevel(name);
         ASSERT_TRUE(l) << name;
         EXPECT_NE(log.find("level \"" + std::string(name) + "\""), std::string::npos) << log;
+        EXPECT_NE(log.find(why), std::string::npos) << log;
         EXPECT_FALSE(l->loaded) << name;
         EXPECT_TRUE(l->layers.empty());
         EXPECT_EQ(findLayerObject(*l, "back", "plain"), nullptr);
@@ -311,6 +332,7 @@ TEST_F(LevelLoaderTest, UnreadableLevelsGiveAnEmptyRecord) {
         loader.deleteLevelObject(*l, "back", "plain");
         loader.closeLevel(*l);
     }
+    alarm(0);
     SDL_LogSetOutputFunction(oldOutput, oldData);
 }
 

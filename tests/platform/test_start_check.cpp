@@ -94,6 +94,19 @@ TEST(StartCheck, AnIncompleteResourceFolderNamesWhatIsMissing) {
          },
          "scene0.json is missing"},
         {"no folder at all", [](const fs::path& f) { fs::remove_all(f); }, "no folder"},
+        {"an empty picture",
+         [](const fs::path& f) { std::ofstream(f / "images/sheet.png", std::ios::trunc); },
+         "sheet.png is empty"},
+        {"a picture cut short",
+         [](const fs::path& f) { std::ofstream(f / "images/sheet.png") << "PNG"; },
+         "sheet.png has 3 bytes instead of 6"},
+        {"a picture gone", [](const fs::path& f) { fs::remove(f / "images/sheet.png"); },
+         "sheet.png is missing"},
+        {"no list of files", [](const fs::path& f) { fs::remove(f / "manifest.txt"); },
+         "manifest.txt is missing"},
+        {"a list that points outside",
+         [](const fs::path& f) { std::ofstream(f / "manifest.txt") << "6\t../outside.png\n"; },
+         "manifest.txt is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,14 +115,20 @@ TEST(StartCheck, AnIncompleteResourceFolderNamesWhatIsMissing) {
         for (const char* part : {"scenes", "images", "sounds", "fonts"})
             fs::create_directories(folder / part);
         std::ofstream(folder / "scenes/scene0.json") << title;
+        std::ofstream(folder / "images/sheet.png") << "PNG...";
+        std::ofstream(folder / "manifest.txt") << "# made by the build\n"
+                                               << "6\timages/sheet.png\n"
+                                               << title.size() << "\tscenes/scene0.json\n";
         c.breakIt(folder);
         const std::vector<std::string> problems = missingResources(folder, {"scene0"});
         if (!*c.mentioned) {
             EXPECT_TRUE(problems.empty()) << problems.front();
             continue;
         }
-        ASSERT_EQ(problems.size(), 1u);
-        EXPECT_NE(problems[0].find(c.mentioned), std::string::npos) << problems[0];
+        ASSERT_FALSE(problems.empty());
+        std::string all;
+        for (const std::string& p : problems) all += p + "\n";
+        EXPECT_NE(all.find(c.mentioned), std::string::npos) << all;
     }
     EXPECT_FALSE(missingResources("", {"scene0"}).empty());
 }

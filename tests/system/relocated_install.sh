@@ -1,6 +1,7 @@
 #!/bin/sh
 # An install moved to a prefix other than the configured one starts and runs; with its files
-# broken or gone it refuses to start, says why and exits non-zero.
+# broken or gone (an emptied picture, a cut title level, no folder) it refuses to start, says why
+# and exits non-zero.
 # usage: relocated_install.sh BUILD_DIR WORK_DIR CONFIGURED_DATA_DIR
 set -u
 build=$1 work=$2 configured=$3
@@ -18,6 +19,15 @@ start() {
 start 4; rc=$?
 [ "$rc" -eq 124 ] || fail "the installed game ended with $rc instead of running"
 
+# A picture emptied in the install: named in the refusal, exit 1.
+picture="$work/prefix/share/numbolo/images/globalsheet.png"
+[ -s "$picture" ] || fail "no $picture to empty"
+cp "$picture" "$work/picture.png" && : > "$picture"
+start 20; rc=$?
+[ "$rc" -eq 1 ] || fail "an empty picture gave $rc, not a refusal with 1"
+grep -q "globalsheet.png is empty" "$work/out.log" || fail "the refusal does not name the picture"
+cp "$work/picture.png" "$picture"
+
 scene0="$work/prefix/share/numbolo/scenes/scene0.json"
 head -c 300 "$scene0" > "$work/part" && mv "$work/part" "$scene0"
 start 20; rc=$?
@@ -32,4 +42,4 @@ rm -rf "$work/prefix/share/numbolo"
 start 20; rc=$?
 [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || fail "missing game files gave $rc, not a refusal"
 grep -q "no folder of game files" "$work/out.log" || fail "the refusal does not say what is missing"
-echo "relocated install: starts; refuses a damaged title level and a missing folder"
+echo "relocated install: starts; refuses an empty picture, a damaged title level and a missing folder"
