@@ -46,6 +46,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
                                        (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_) {
             setWindowIcon(window_, folders.pathOf("icons/numbolo.png"));
+            services.setWindow(window_);
             // Without a GPU the window surface goes to X as it is: shown through GL it costs
             // a texture upload of the whole window each frame and the memory of a GL context.
             const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -113,6 +114,7 @@ App::~App() {
     fonts_.reset();
     destroyTree(stage);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    services.setWindow(nullptr);
     if (window_) SDL_DestroyWindow(window_);
 }
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/x11_screen_saver.h"
+
 namespace numbolo {
 
 namespace {
@@ -81,7 +83,12 @@ void DeviceServices::setPaused(bool paused) {
 
 void DeviceServices::applyScreenSaver() const {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    holdsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (holdsScreenAwake()) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+        releaseX11ScreenSaver(window_);
+    }
 }
 
 }  // namespace numbolo

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Window;
+
 namespace numbolo {
 
 struct DeviceInfo {
@@ -32,6 +34,7 @@ class DeviceServices {
     // saver may run while it is paused (see setPaused).
     void keepAwake(bool on);
     void setPaused(bool paused);
+    void setWindow(SDL_Window* window) { window_ = window; }  // the game's window, or null
     bool holdsScreenAwake() const { return awake_ && !paused_; }
     void vibrateDevice() { ++vibrations_; }  // desktops cannot vibrate; counted for tests
     void quitApp() { quitRequested_ = true; }
@@ -41,6 +44,7 @@ class DeviceServices {
   private:
     void applyScreenSaver() const;
     bool awake_ = false, paused_ = false;
+    SDL_Window* window_ = nullptr;
     bool quitRequested_ = false;
     int vibrations_ = 0;
 };

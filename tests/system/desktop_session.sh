@@ -1,14 +1,15 @@
 #!/bin/sh
 # The real game as a desktop session sees it, each run on an X server of its own (Xvfb) with a
 # window manager:
-# 1. the window's class is the desktop id and it carries our icon;
+# 1. the window's class is the desktop id and it carries our icon; the screen saver stays off
+#    while the game is shown, runs while it is minimised, and is held off again on return;
 # 2. a hang-up (SIGHUP) 0.3 s after start-up quits cleanly and the save holds the new tree,
 #    which was not written yet;
 # 3. the X server going away at the same moment: the save holds it too.
-# usage: desktop_session.sh GAME WORK_DIR
+# usage: desktop_session.sh GAME SAVER_PROBE WORK_DIR
 # Exits 77 (skipped) and says why when the machine lacks what it needs.
 set -u
-game=$1 work=$2
+game=$1 probe=$2 work=$3
 missing=""
 for tool in Xvfb xdotool xprop openbox; do
     command -v "$tool" > /dev/null || missing="$missing $tool"
@@ -64,6 +65,7 @@ start_game() {
     done
     fail "no window appeared"
 }
+saver() { "$probe" state; }
 # The save holds the six players of a first start.
 has_new_tree() {
     [ -f "$work/save/progress.json" ] && [ "$(grep -o '"Player[1-6]"' "$work/save/progress.json" |
@@ -74,19 +76,28 @@ expect_pending() {
     [ -f "$work/save/progress.json" ] && fail "$1: the save was written before the test could act"
 }
 
-# 1. Identity.
+# 1. Identity and screen saver.
 start_x
+"$probe" timeout 2 || fail "cannot set the screen saver's timeout"
 start_game
 xprop -id "$wid" WM_CLASS | grep -q '= "org.numbolo.Numbolo", "org.numbolo.Numbolo"$' ||
     fail "the window class is $(xprop -id "$wid" WM_CLASS)"
 xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the window has no icon of ours"
+sleep 4
+[ "$(saver)" = off ] || fail "the screen saver came on while the game was shown"
+xdotool windowminimize --sync "$wid"
+sleep 4
+[ "$(saver)" = on ] || fail "the screen saver stayed off while the game was minimised"
+xdotool windowactivate --sync "$wid" 2> /dev/null || xdotool windowmap --sync "$wid"
+sleep 4
+[ "$(saver)" = off ] || fail "the screen saver was not held off again when the game came back"
 kill -TERM "$pid"
 wait "$pid"
 rc=$?
 pid=""
 [ "$rc" -eq 0 ] || fail "the game ended with $rc after SIGTERM"
 stop_x
-echo "desktop session: window class and icon all right"
+echo "desktop session: window class, icon and screen saver all right"
 
 # 2. Hang-up.
 start_x
