@@ -43,13 +43,18 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 install(TARGETS numbolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${NUMBOLO_RES_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/numbolo
         PATTERN ComicNeue-Bold.otf EXCLUDE)
-# The font: a link to the system's own file (fonts-comic-neue), else the copy.
+# The font: a link to the system's own file (fonts-comic-neue), else the copy. The link is
+# relative when the install shares the font's tree (a package for /usr), else absolute.
 if(NUMBOLO_SYSTEM_FONT)
     install(CODE "
-        set(fonts \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/numbolo/fonts\")
-        file(MAKE_DIRECTORY \"\${fonts}\")
-        message(STATUS \"Linking: \${fonts}/ComicNeue-Bold.otf -> ${NUMBOLO_SYSTEM_FONT}\")
-        file(CREATE_LINK ${NUMBOLO_SYSTEM_FONT} \"\${fonts}/ComicNeue-Bold.otf\" SYMBOLIC)")
+        set(fonts \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/numbolo/fonts\")
+        set(target ${NUMBOLO_SYSTEM_FONT})
+        if(target MATCHES \"^\${CMAKE_INSTALL_PREFIX}/\")
+            file(RELATIVE_PATH target \"\${fonts}\" \"\${target}\")
+        endif()
+        file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${fonts}\")
+        message(STATUS \"Linking: \$ENV{DESTDIR}\${fonts}/ComicNeue-Bold.otf -> \${target}\")
+        file(CREATE_LINK \"\${target}\" \"\$ENV{DESTDIR}\${fonts}/ComicNeue-Bold.otf\" SYMBOLIC)")
 else()
     install(FILES ${NUMBOLO_RES_DIR}/fonts/ComicNeue-Bold.otf
             DESTINATION ${CMAKE_INSTALL_DATADIR}/numbolo/fonts)
