@@ -1,5 +1,5 @@
-# A desktop install: the program, its resources, a menu entry, an icon and the software-centre
-# entry with screenshots of the game.
+# A desktop install: the program, its resources, a menu entry, icons, a manual page, the licence
+# and copyright files, and the software-centre entry with screenshots of the game.
 set(NUMBOLO_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/assets/desktop)
 set(NUMBOLO_SCREENSHOT_DIR ${CMAKE_BINARY_DIR}/screenshots)
 file(MAKE_DIRECTORY ${NUMBOLO_SCREENSHOT_DIR})
@@ -41,7 +41,24 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${NUMBOLO_DESKTOP_DIR}/org.numbolo.Numbolo.metainfo.xml.in)
 
 install(TARGETS numbolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${NUMBOLO_RES_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/numbolo)
+install(DIRECTORY ${NUMBOLO_RES_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/numbolo
+        PATTERN ComicNeue-Bold.otf EXCLUDE)
+# The font: a link to the system's own file (fonts-comic-neue), else the copy. The link is
+# relative when the install shares the font's tree (a package for /usr), else absolute.
+if(NUMBOLO_SYSTEM_FONT)
+    install(CODE "
+        set(fonts \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/numbolo/fonts\")
+        set(target ${NUMBOLO_SYSTEM_FONT})
+        if(target MATCHES \"^\${CMAKE_INSTALL_PREFIX}/\")
+            file(RELATIVE_PATH target \"\${fonts}\" \"\${target}\")
+        endif()
+        file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${fonts}\")
+        message(STATUS \"Linking: \$ENV{DESTDIR}\${fonts}/ComicNeue-Bold.otf -> \${target}\")
+        file(CREATE_LINK \"\${target}\" \"\$ENV{DESTDIR}\${fonts}/ComicNeue-Bold.otf\" SYMBOLIC)")
+else()
+    install(FILES ${NUMBOLO_RES_DIR}/fonts/ComicNeue-Bold.otf
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/numbolo/fonts)
+endif()
 install(FILES ${NUMBOLO_DESKTOP_DIR}/org.numbolo.Numbolo.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${NUMBOLO_METAINFO}
@@ -49,3 +66,10 @@ install(FILES ${NUMBOLO_METAINFO}
 install(FILES ${NUMBOLO_SCREENSHOTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/numbolo/screenshots)
 install(FILES ${NUMBOLO_DESKTOP_DIR}/numbolo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size ${NUMBOLO_ICON_SIZES})
+    install(FILES ${NUMBOLO_ICON_DIR}/${size}x${size}/numbolo.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${NUMBOLO_DESKTOP_DIR}/numbolo.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/COPYRIGHT
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -7,20 +7,23 @@ add_custom_command(
     COMMENT "Copying the asset plan")
 add_custom_target(numbolo_runtime_data ALL DEPENDS ${NUMBOLO_RES_DIR}/images/plan.json)
 
-# The shipped default player pictures: "player<N>_<lang>.png.txt" at the top of the resources
-# (PNG data; the title copies one into the documents folder when a player has none yet).
+# The shipped default player pictures. The game reads them as "player<N>_<lang>.png.txt" at the
+# top of the resources (the title copies one into the documents folder when a player has none
+# yet); the file itself is named for what it holds, "player<N>_<lang>.png", and the name the
+# game reads is a link to it, so that packaging tools do not take PNG data for a text file.
 find_program(NUMBOLO_RSVG rsvg-convert REQUIRED)
 set(NUMBOLO_DEFAULT_PICTURES)
 foreach(player RANGE 1 6)
     foreach(lang de en)
         set(svg ${CMAKE_SOURCE_DIR}/assets/art/images/player${player}_${lang}.svg)
-        set(out ${NUMBOLO_RES_DIR}/player${player}_${lang}.png.txt)
+        set(png player${player}_${lang}.png)
         add_custom_command(
-            OUTPUT ${out}
-            COMMAND ${NUMBOLO_RSVG} -w 360 -h 360 -f png -o ${out} ${svg}
+            OUTPUT ${NUMBOLO_RES_DIR}/${png} ${NUMBOLO_RES_DIR}/${png}.txt
+            COMMAND ${NUMBOLO_RSVG} -w 360 -h 360 -f png -o ${NUMBOLO_RES_DIR}/${png} ${svg}
+            COMMAND ${CMAKE_COMMAND} -E create_symlink ${png} ${NUMBOLO_RES_DIR}/${png}.txt
             DEPENDS ${svg}
             COMMENT "Rendering the default picture of player ${player} (${lang})")
-        list(APPEND NUMBOLO_DEFAULT_PICTURES ${out})
+        list(APPEND NUMBOLO_DEFAULT_PICTURES ${NUMBOLO_RES_DIR}/${png} ${NUMBOLO_RES_DIR}/${png}.txt)
     endforeach()
 endforeach()
 add_custom_target(numbolo_default_pictures ALL DEPENDS ${NUMBOLO_DEFAULT_PICTURES})

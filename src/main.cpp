@@ -2,11 +2,17 @@
 #include "core/game.h"
 #include "core/screen_table.h"
 #include "core/single_copy.h"
+#include "platform/command_line.h"
 #include "platform/start_check.h"
+#include "platform/video_start.h"
 #include "screens.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const numbolo::CommandLine line = numbolo::parseCommandLine({argv + 1, argv + argc});
+    if (const auto code = numbolo::answerCommandLine(line)) return *code;
+    if (!numbolo::startVideo()) return 1;
     numbolo::AppOptions options;
+    options.fullscreen = line.fullscreen;
     const auto candidates = numbolo::AppFolders::resourceCandidates();
     options.resources = numbolo::AppFolders::findResources(candidates);
     // The title level: without it the first screen after the splash has nothing to show.

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/globalsheet.h"
 #include "core/guide.h"
+#include "platform/numbered.h"
 
 namespace numbolo {
 
@@ -60,7 +61,7 @@ NodePtr Guide::displayNumboard(ButtonHandler onEvent) {
     const bool english = md_.lang != "de";
     for (int key = 0; key <= 20; ++key) {
         const std::string suffix = english && hasEnglishLook(key) ? "_en" : "";
-        const std::string n = "n" + std::to_string(key);
+        const std::string n = numbered("n", key);
         board_.keys[size_t(key)] =
             button(std::to_string(key), n + suffix, n + "over" + suffix, keyPlace(key));
     }

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/guide.h"
 #include "exercises/equation_pieces.h"
+#include "platform/numbered.h"
 
 namespace numbolo {
 
@@ -191,10 +192,10 @@ void BridgingThroughTen::nextStep() {
     md_.inputAllowed = false;
     answerOpen_ = false;  // opens again when the jump (and the slide) are over
     if (step_ == 1) {
-        line_.arcJump(10, task_.op() + std::to_string(task_.first));
+        line_.arcJump(10, numbered(task_.op(), task_.first));
         revealText(2, kFirst);
     } else {
-        line_.arcJump(task_.target, task_.op() + std::to_string(task_.second));
+        line_.arcJump(task_.target, numbered(task_.op(), task_.second));
         revealText(2, kSecond);
     }
 }

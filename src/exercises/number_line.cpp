@@ -5,6 +5,7 @@
 
 #include "core/mydata.h"
 #include "platform/app.h"
+#include "platform/numbered.h"
 
 namespace numbolo {
 
@@ -100,7 +101,7 @@ void NumberLine::layout(LevelLoader& loader, LevelRecord& level, const NodePtr& 
             if (longLine) underlay(label->view);
         }
 
-        NodePtr p = nodeOf(level, "number_line", "p" + std::to_string(n));
+        NodePtr p = nodeOf(level, "number_line", numbered("p", n));
         if (p) {
             p->x = x + (n % 5 == 0 ? 0.f : 5.f);
             p->y = lineY - lineH / 2 - 0.45f * drawnHeight(*p);

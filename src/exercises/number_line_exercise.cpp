@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/guide.h"
 #include "exercises/equation_pieces.h"
+#include "platform/numbered.h"
 
 namespace numbolo {
 
@@ -163,7 +164,7 @@ bool NumberLineExercise::touchPoint(int n, const TouchEvent& e) {
     }
     if (!acceptAnswer()) return true;
     if (NodePtr result = rowText(4)) result->isVisible = true;
-    line_.arcJump(n, task_.op() + std::to_string(task_.b));
+    line_.arcJump(n, numbered(task_.op(), task_.b));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/guide.h"
+#include "platform/numbered.h"
 
 namespace numbolo {
 
@@ -36,7 +37,7 @@ std::vector<OrderingNumbers::Roll> OrderingNumbers::rollPlan(const std::array<in
         const int low = std::min(i, j), high = std::max(i, j);
         rolls.push_back(Roll{.ball = j,
                              .slot = i,
-                             .path = "b" + std::to_string(low) + "_" + std::to_string(high),
+                             .path = numbered(numbered("b", low) + "_", high),
                              .direction = i < j ? -1 : 1});
     }
     return rolls;

@@ -236,7 +236,7 @@ void MiniGame::buildScoreCounter(const std::string& iconName, float scale, float
     ObjectDescription d;
     d.objType = "LevelText";
     d.name = "text_score";
-    d.textProps.text = "0";
+    d.textProps.text = std::to_string(0);  // the score so far
     d.textProps.font = md.fontName;
     d.textProps.size = 52;
     d.x = i->x + i->width * scale + gap;

@@ -34,7 +34,7 @@ void ShellGame::setupGame(const NodePtr& root) {
             ObjectDescription d;
             d.objType = "LevelText";
             d.name = "text";
-            d.textProps.text = "0";
+            d.textProps.text = std::to_string(0);  // each task sets its number
             d.textProps.font = md.fontName;
             d.textProps.size = 56;
             if (LevelObjectPtr t = game_.loader.addLevelObject(*level_, *ball, d)) {

@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include "platform/canvas.h"
+#include "platform/desktop_window.h"
 #include "platform/sdl_audio_mixer.h"
+#include "platform/session_end.h"
 #include "platform/virtual_audio_mixer.h"
 
 namespace numbolo {
@@ -18,6 +20,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     } else {
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
         clock_ = std::make_unique<RealClock>();
+        quitOnHangUp();
+        onDisplayLost([this] { suspend(); });
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TTF_Init();
@@ -36,9 +40,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
     int w = options_.windowWidth, h = options_.windowHeight;
     if (!options_.headless) {
+        fullscreen_ = options_.fullscreen;
         window_ = SDL_CreateWindow("Numbolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_) {
+            setWindowIcon(window_, folders.pathOf("icons/numbolo.png"));
+            services.setWindow(window_);
             // Without a GPU the window surface goes to X as it is: shown through GL it costs
             // a texture upload of the whole window each frame and the memory of a GL context.
             const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -91,6 +99,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 }
 
 App::~App() {
+    if (!options_.headless) onDisplayLost(nullptr);
     suspend();
     scenes.reset();
     trajectories.cancelAll();
@@ -105,6 +114,7 @@ App::~App() {
     fonts_.reset();
     destroyTree(stage);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    services.setWindow(nullptr);
     if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -348,6 +358,7 @@ void App::appInBackground(bool background) {
 void App::pausedChanged(bool wasPaused) {
     if (wasPaused == paused()) return;
     audio->pauseAll(paused());
+    services.setPaused(paused());
     // Time spent paused is not played back.
     if (!paused()) fixedStep_.skipTo(clock_->nowMs());
 }

@@ -41,6 +41,7 @@ struct AppOptions {
     bool headless = false;                      // no window, virtual clock, virtual mixer
     double virtualFrameMs = FixedStep::stepMs;  // headless: the clock's advance per frame
     int windowWidth = 1200, windowHeight = 800;
+    bool fullscreen = false;          // the window starts full screen
     std::string deviceLanguage;       // "" asks the desktop
     std::filesystem::path resources;  // "" finds them
     std::filesystem::path documents;  // "" finds them

@@ -40,8 +40,20 @@ std::vector<std::filesystem::path> AppFolders::resourceCandidates() {
     return resourceCandidates(programDir, NUMBOLO_INSTALLED_DATA_DIR);
 }
 
+std::filesystem::path AppFolders::documentsFromEnvironment(
+    const std::function<const char*(const char*)>& getenv) {
+    if (const char* dir = getenv("NUMBOLO_DATA_DIR"); dir && *dir) return dir;
+    const char* dataHome = getenv("XDG_DATA_HOME");
+    if (!dataHome || dataHome[0] == '/') return {};
+    const char* home = getenv("HOME");
+    if (!home || home[0] != '/') return {};
+    return std::filesystem::path(home) / ".local" / "share" / "numbolo" / "numbolo";
+}
+
 std::filesystem::path AppFolders::findDocuments() {
-    if (const char* env = std::getenv("NUMBOLO_DATA_DIR"); env && *env) return env;
+    const std::filesystem::path own =
+        documentsFromEnvironment([](const char* name) { return std::getenv(name); });
+    if (!own.empty()) return own;
     if (char* pref = SDL_GetPrefPath("numbolo", "numbolo")) {
         std::filesystem::path p(pref);
         SDL_free(pref);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct AppFolders {
     static std::filesystem::path findResources() { return findResources(resourceCandidates()); }
     // NUMBOLO_DATA_DIR when set, else the user's data folder.
     static std::filesystem::path findDocuments();
+    // The part of findDocuments the environment decides: NUMBOLO_DATA_DIR when set; when
+    // XDG_DATA_HOME is empty or relative, which the XDG rules count as unset (SDL would take
+    // it as it stands), $HOME/.local/share/numbolo/numbolo. "" leaves it to SDL's user folder,
+    // $XDG_DATA_HOME/numbolo/numbolo or that same folder under HOME.
+    static std::filesystem::path documentsFromEnvironment(
+        const std::function<const char*(const char*)>& getenv);
 };
 
 }  // namespace numbolo

@@ -179,9 +179,11 @@ void PhotoPicker::pickPhoto(PhotoCallback callback) {
         app_.post([callback] { callback(std::nullopt); });
         return;
     }
+    // The chooser speaks the desktop's language, and so does its filter.
+    const std::string pictures = app_.device.language == "de" ? "Bilder" : "Pictures";
     std::vector<std::string> args = {
         zenity->string(), "--file-selection", "--title=Numbolo",
-        "--file-filter=Pictures | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG *.bmp *.BMP"};
+        "--file-filter=" + pictures + " | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG *.bmp *.BMP"};
     // Held above the game's window, so a click on the game cannot bury it.
     if (const unsigned long window = x11WindowId(app_.window())) {
         args.push_back("--modal");

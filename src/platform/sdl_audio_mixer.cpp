@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <mutex>
 #include <utility>
 
@@ -72,7 +73,9 @@ SdlAudioMixer::SdlAudioMixer(std::filesystem::path root)
         if (finishedTarget != nullptr) return;  // another mixer holds the device: stay silent
         finishedTarget = finished_.get();
     }
+    // The game plays on in silence; one line says why.
     const auto giveUp = [this] {
+        std::cerr << "sound is off: " << SDL_GetError() << "\n";
         std::lock_guard lock(finishedMutex);
         finishedTarget = nullptr;
     };

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "platform/device.h"
 #include "platform/install_manifest.h"
 #include "platform/level_file.h"
 
@@ -34,9 +35,12 @@ std::vector<std::string> missingResources(const std::filesystem::path& folder,
 }
 
 int refuseStart(const std::vector<std::string>& problems) {
-    std::string text = "Numbolo cannot start: its files are incomplete.\n";
+    // Said before any player's language is known: in the desktop's.
+    const bool german = DeviceInfo::detect().language == "de";
+    std::string text = german ? "Numbolo kann nicht starten: seine Dateien sind unvollständig.\n"
+                              : "Numbolo cannot start: its files are incomplete.\n";
     for (const auto& p : problems) text += "- " + p + "\n";
-    text += "Please install the game again.";
+    text += german ? "Bitte installiere das Spiel neu." : "Please install the game again.";
     std::cerr << text << "\n";
     // Without a display this fails quietly; stderr has said it already.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Numbolo", text.c_str(), nullptr);

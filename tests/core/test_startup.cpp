@@ -125,8 +125,9 @@ TEST(MyDataOps, CopyFileResultsAndNoBrokenTarget) {
     EXPECT_FALSE(md.doesFileExist("src.png"));  // only in the documents folder
 }
 
-// The desktop's language as its locale variables name it, first match wins.
-TEST(StartUp, DeviceLanguageFollowsTheLocaleVariablesInTheirOrder) {
+// The desktop's language as gettext finds it: LANGUAGE's first entry the game has, unless the
+// locale is C; then the locale of LC_ALL, LC_MESSAGES, LANG, the first one set.
+TEST(StartUp, DeviceLanguageFollowsGettextsOrder) {
     using Env = std::map<std::string, std::string>;
     struct Case {
         Env env;
@@ -136,21 +137,32 @@ TEST(StartUp, DeviceLanguageFollowsTheLocaleVariablesInTheirOrder) {
         {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "de"},
         {{{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "en"},
         {{{"LANG", "de_AT.UTF-8@euro"}}, "de"},
-        {{{"LC_ALL", "C"}, {"LC_MESSAGES", "POSIX"}, {"LANG", "de_CH"}}, "de"},
-        {{{"LC_ALL", ""}, {"LC_MESSAGES", "C.UTF-8"}, {"LANG", "de"}}, "de"},
-        {{{"LANG", "C"}, {"LANGUAGE", "de:en"}}, "de"},
-        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de"}}, "en"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "de_CH"}, {"LANG", "en"}}, "de"},  // empty is unset
+        // LANGUAGE comes first, its first entry the game has...
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de"}}, "de"},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr:de:en"}}, "de"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:en_GB"}}, "en"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr"}}, "en"},  // untranslated, as gettext
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}}, "de"},
         {{{"LANGUAGE", "en_US:de"}}, "en"},
+        // ... unless the locale is C, which speaks English.
+        {{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LANG", "C"}, {"LANGUAGE", "de:en"}}, "en"},
+        {{{"LC_MESSAGES", "POSIX"}, {"LANG", "de_CH"}}, "en"},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, "de"},  // gettext reads LANGUAGE there
         {{}, "en"},
     };
     for (const Case& c : cases) {
         std::string trace;
         for (const auto& [k, v] : c.env) trace += k + "=" + v + " ";
         SCOPED_TRACE(trace);
-        const std::string found = languageFromEnvironment([&](const char* name) -> const char* {
-            auto it = c.env.find(name);
-            return it == c.env.end() ? nullptr : it->second.c_str();
-        });
+        const std::string found = languageFromEnvironment(
+            [&](const char* name) -> const char* {
+                auto it = c.env.find(name);
+                return it == c.env.end() ? nullptr : it->second.c_str();
+            },
+            {"de", "en"});
         EXPECT_EQ(MyData::languageRule(found), c.lang);
     }
 }

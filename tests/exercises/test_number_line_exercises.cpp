@@ -15,6 +15,7 @@
 #include "exercises/inverse_operations.h"
 #include "exercises/number_line_exercise.h"
 #include "harness/exercise_play.h"
+#include "platform/numbered.h"
 
 namespace numbolo {
 namespace {
@@ -176,7 +177,7 @@ TEST_F(NumberLinePlay, OneAttemptWithWrongTaps) {
     EXPECT_GT(frog->y, startY - 0.05f * (80 + 0.3f * std::fabs(w)) / 2);
     EXPECT_LT(frog->y, startY);
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->text.text, "+" + std::to_string(k.b));
+    EXPECT_EQ(label->text.text, numbered("+", k.b));
     EXPECT_EQ(label->text.fontSize, 42);
     NodePtr trace = s->line().trace();
     ASSERT_TRUE(trace);
@@ -450,7 +451,7 @@ TEST_F(BridgingPlay, ScriptedPlayerThroughLevelThree) {
         NodePtr trace = s->line().trace();
         ASSERT_TRUE(trace);
         EXPECT_EQ(trace->parent(), s->line().lineGroup().get());
-        EXPECT_EQ(s->line().jumpLabel()->text.text, k.op() + std::to_string(k.first));
+        EXPECT_EQ(s->line().jumpLabel()->text.text, numbered(k.op(), k.first));
         key(k.second);  // during the pause before the slide: nothing
         waitForInput();
         EXPECT_EQ(s->line().lineGroup()->x, k.a > 10 ? 0.f : -1000.f);
@@ -459,7 +460,7 @@ TEST_F(BridgingPlay, ScriptedPlayerThroughLevelThree) {
         key(k.second);
         waitForInput();
         EXPECT_EQ(s->step(), 3);
-        EXPECT_EQ(s->line().jumpLabel()->text.text, k.op() + std::to_string(k.second));
+        EXPECT_EQ(s->line().jumpLabel()->text.text, numbered(k.op(), k.second));
         const int before = h.md().numberAttempts;  // one less after the wrong key
         key(k.target);
         waitPastAttempt(before, 300);

@@ -1,5 +1,8 @@
 // The app's stage hooks may add hooks while they run: the new ones run from the next time on.
+// The screen is held awake only while the game is played.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "harness/harness.h"
 
@@ -35,6 +38,31 @@ TEST(AppHooks, AHookAddedWhileHooksRunStartsNextTime) {
     EXPECT_EQ(addedRuns, 32) << "the suspend hooks added by a suspend hook wait for the next";
     app.suspend();
     EXPECT_EQ(addedRuns, 32 + 32);
+}
+
+// Start-up keeps the screen awake; every kind of pause lets the screen saver run, and the
+// hold comes back only when no pause is left.
+TEST(AppHooks, TheScreenIsHeldAwakeOnlyWhilePlayed) {
+    Harness h;
+    App& app = h.app();
+    h.frames(2);
+    EXPECT_TRUE(app.services.holdsScreenAwake());
+    using Pause = std::function<void(bool)>;
+    const Pause pauses[] = {[&](bool on) { app.windowFocus(!on); },
+                            [&](bool on) { app.windowShown(!on); },
+                            [&](bool on) { app.appInBackground(on); }};
+    for (const Pause& pause : pauses) {
+        pause(true);
+        EXPECT_FALSE(app.services.holdsScreenAwake());
+        pause(false);
+        EXPECT_TRUE(app.services.holdsScreenAwake());
+    }
+    app.windowFocus(false);  // minimised after the focus went: still paused when it comes back
+    app.windowShown(false);
+    app.windowFocus(true);
+    EXPECT_FALSE(app.services.holdsScreenAwake());
+    app.windowShown(true);
+    EXPECT_TRUE(app.services.holdsScreenAwake());
 }
 
 }  // namespace

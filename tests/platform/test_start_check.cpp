@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "platform/folders.h"
@@ -131,6 +132,36 @@ TEST(StartCheck, AnIncompleteResourceFolderNamesWhatIsMissing) {
         EXPECT_NE(all.find(c.mentioned), std::string::npos) << all;
     }
     EXPECT_FALSE(missingResources("", {"scene0"}).empty());
+}
+
+// The save folder: an empty or relative XDG_DATA_HOME counts as unset, as the XDG rules say;
+// a usable one (or none) is left to SDL, which finds the saves of earlier runs there.
+TEST(StartCheck, SaveFolderTakesAnEmptyOrRelativeDataHomeAsUnset) {
+    using Env = std::map<std::string, std::string>;
+    const std::string own = "/home/kid/.local/share/numbolo/numbolo";
+    struct Case {
+        Env env;
+        std::string folder;  // "" leaves it to SDL
+    } cases[] = {
+        {{{"HOME", "/home/kid"}}, ""},
+        {{{"HOME", "/home/kid"}, {"XDG_DATA_HOME", "/data/kid"}}, ""},
+        {{{"HOME", "/home/kid"}, {"XDG_DATA_HOME", ""}}, own},
+        {{{"HOME", "/home/kid"}, {"XDG_DATA_HOME", "share"}}, own},
+        {{{"HOME", "/home/kid"}, {"XDG_DATA_HOME", "./x"}}, own},
+        {{{"XDG_DATA_HOME", ""}}, ""},  // no home to go to: as before
+        {{{"HOME", "/home/kid"}, {"XDG_DATA_HOME", ""}, {"NUMBOLO_DATA_DIR", "/tmp/s"}}, "/tmp/s"},
+        {{{"HOME", "/home/kid"}, {"NUMBOLO_DATA_DIR", ""}}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (const auto& [k, v] : c.env) trace += k + "=" + v + " ";
+        SCOPED_TRACE(trace);
+        const fs::path folder = AppFolders::documentsFromEnvironment([&](const char* name) {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        });
+        EXPECT_EQ(folder.string(), c.folder);
+    }
 }
 
 }  // namespace
