@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/screen_table.h"
 #include "harness/harness.h"
 #include "platform/message_box.h"
 
@@ -31,10 +32,15 @@ constexpr double kWayOutMs = 20000;  // the longest a screen may take to let the
 constexpr double kVisitMs = 12000;   // monkey time per screen
 constexpr double kStillMs = 2000;    // longer than any button's turn before its screen leaves
 
-const char* const kScreens[] = {
-    "sceneTitle", "sceneMenu", "configuration", "information", "scene1", "scene2",
-    "scene3",     "scene4",    "scene5",        "scene6",      "scene7", "scene8",
-    "scene10",    "scene11",   "scene12",       "scene13",     "scene14"};
+// Every screen the child can reach: the table's rows but the splash and the score overlay,
+// which come by themselves.
+std::vector<std::string> screensToVisit() {
+    std::vector<std::string> screens;
+    for (const ScreenRow& row : kScreens)
+        if (row.kind != ScreenKind::Splash && row.kind != ScreenKind::Score)
+            screens.emplace_back(row.id);
+    return screens;
+}
 
 std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
     const char* v = std::getenv(name);
@@ -276,7 +282,7 @@ TEST_P(MonkeyTest, EveryScreenSurvivesAndLetsTheChildOut) {
     Monkey monkey(seed, dir.path);
     std::mt19937_64 order(seed);
     for (std::uint64_t round = 0; round < rounds; ++round) {
-        std::vector<std::string> screens(std::begin(kScreens), std::end(kScreens));
+        std::vector<std::string> screens = screensToVisit();
         std::shuffle(screens.begin(), screens.end(), order);
         for (const std::string& screen : screens) {
             const std::string fault = monkey.visit(screen);
