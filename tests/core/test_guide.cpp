@@ -26,9 +26,9 @@ struct GuideScreen : Scene {
         float guideX = 0;
         bool speak = true;
     };
-    GuideScreen(Game& game, std::unique_ptr<Guide>& guide, Options o,
-                std::vector<ButtonEvent>& presses, int& shows)
-        : game(game), guide(guide), options(o), presses(presses), shows(shows) {}
+    GuideScreen(Game& g, std::unique_ptr<Guide>& guideSlot, Options o,
+                std::vector<ButtonEvent>& pressLog, int& showCount)
+        : game(g), guide(guideSlot), options(o), presses(pressLog), shows(showCount) {}
 
     void create(const SceneEvent&) override {
         NodePtr bg = makeRect(view, 600, 400, 1400, 1000);

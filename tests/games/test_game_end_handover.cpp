@@ -205,7 +205,7 @@ TEST_P(GameEndHandover, APressAroundTheEndLeavesOneInChargeAndTheChildGetsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, GameEndHandover, ::testing::ValuesIn(kEndings),
-                         [](const auto& info) { return std::string(info.param.game); });
+                         [](const auto& ending) { return std::string(ending.param.game); });
 
 // A back key as the last ball lands opens the dialog, and the overlay waits for the guide.
 // The child sends her home; a press around the frame she arrives finds the overlay taking over.

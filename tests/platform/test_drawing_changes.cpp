@@ -99,8 +99,8 @@ TEST(DrawingChanges, TheChangedRegionsAddUpToAWholeRedrawOnTheRealScreens) {
     for (const Window& window : {Window{1200, 800, 0}, Window{1920, 1080, 0.005}}) {
         SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
         Harness h({.width = window.width, .height = window.height, .drawEveryFrame = true});
-        auto expectSameAsWholeDraw = [&](Harness& h, const std::string& where) {
-            EXPECT_LE(differingShare(h), window.mostDiffering) << where;
+        auto expectSameAsWholeDraw = [&](Harness& run, const std::string& where) {
+            EXPECT_LE(differingShare(run), window.mostDiffering) << where;
         };
         h.waitMs(3000);
         expectSameAsWholeDraw(h, "splash");
