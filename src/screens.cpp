@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include <iterator>
+#include <string_view>
 
 #include "core/game.h"
 #include "core/screen_table.h"
@@ -36,47 +37,49 @@ std::unique_ptr<Scene> make(Game& game) {
 }
 
 struct ScreenFactory {
-    ScreenKind kind;  // the row's kind, checked below against the table
+    std::string_view id;  // the row of the screen table this factory builds
     MakeScreen make;
 };
 
-// One factory per row of the screen table (core/screen_table.h), in its order.
+// Each row of the screen table (core/screen_table.h) with the factory of its screen, in the
+// table's order.
 constexpr ScreenFactory kFactories[] = {
-    {ScreenKind::Splash, make<SplashScreen>},
-    {ScreenKind::Title, make<TitleScreen>},
-    {ScreenKind::Menu, make<MenuScreen>},
-    {ScreenKind::Settings, make<SettingsScreen>},
-    {ScreenKind::Information, make<InformationScreen>},
-    {ScreenKind::Exercise, make<Counting>},
-    {ScreenKind::Exercise, make<OrderingNumbers>},
-    {ScreenKind::Exercise, make<ComparingNumbers>},
-    {ScreenKind::Exercise, make<BreakingUpNumbers>},
-    {ScreenKind::Exercise, make<NumberLineExercise>},
-    {ScreenKind::Exercise, make<SwappingNumbers>},
-    {ScreenKind::Exercise, make<InverseOperations>},
-    {ScreenKind::Exercise, make<BridgingThroughTen>},
-    {ScreenKind::MiniGame, make<JugglingBalls>},
-    {ScreenKind::MiniGame, make<FlyVarodFly>},
-    {ScreenKind::MiniGame, make<TrampolineBall>},
-    {ScreenKind::MiniGame, make<ShellGame>},
-    {ScreenKind::MiniGame, make<StackTheBoxes>},
-    {ScreenKind::Score, make<ScoreOverlay>},
+    {"sceneSplash", make<SplashScreen>},
+    {"sceneTitle", make<TitleScreen>},
+    {"sceneMenu", make<MenuScreen>},
+    {"configuration", make<SettingsScreen>},
+    {"information", make<InformationScreen>},
+    {"scene1", make<Counting>},
+    {"scene2", make<OrderingNumbers>},
+    {"scene3", make<ComparingNumbers>},
+    {"scene4", make<BreakingUpNumbers>},
+    {"scene5", make<NumberLineExercise>},
+    {"scene6", make<SwappingNumbers>},
+    {"scene7", make<InverseOperations>},
+    {"scene8", make<BridgingThroughTen>},
+    {"scene10", make<JugglingBalls>},
+    {"scene11", make<FlyVarodFly>},
+    {"scene12", make<TrampolineBall>},
+    {"scene13", make<ShellGame>},
+    {"scene14", make<StackTheBoxes>},
+    {"scene_score", make<ScoreOverlay>},
 };
 
 constexpr bool factoriesMatchTable() {
     if (std::size(kFactories) != std::size(kScreens)) return false;
     for (size_t i = 0; i < std::size(kScreens); ++i)
-        if (kFactories[i].kind != kScreens[i].kind) return false;
+        if (kFactories[i].id != kScreens[i].id) return false;
     return true;
 }
-static_assert(factoriesMatchTable(), "one factory per row of the screen table, in its order");
+static_assert(factoriesMatchTable(),
+              "one factory per row of the screen table, by its id, in its order");
 
 }  // namespace
 
 void registerScreens(Game& game) {
     for (size_t i = 0; i < std::size(kScreens); ++i) {
         const MakeScreen makeScreen = kFactories[i].make;
-        game.app.scenes->registerScene(std::string(kScreens[i].id),
+        game.app.scenes->registerScene(std::string(kFactories[i].id),
                                        [&game, makeScreen] { return makeScreen(game); });
     }
 }

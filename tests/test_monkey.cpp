@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/screen_table.h"
 #include "harness/harness.h"
+#include "harness/scratch_folder.h"
 #include "platform/message_box.h"
 
 namespace numbolo {
@@ -31,10 +33,15 @@ constexpr double kWayOutMs = 20000;  // the longest a screen may take to let the
 constexpr double kVisitMs = 12000;   // monkey time per screen
 constexpr double kStillMs = 2000;    // longer than any button's turn before its screen leaves
 
-const char* const kScreens[] = {
-    "sceneTitle", "sceneMenu", "configuration", "information", "scene1", "scene2",
-    "scene3",     "scene4",    "scene5",        "scene6",      "scene7", "scene8",
-    "scene10",    "scene11",   "scene12",       "scene13",     "scene14"};
+// Every screen the child can reach: the table's rows but the splash and the score overlay,
+// which come by themselves.
+std::vector<std::string> screensToVisit() {
+    std::vector<std::string> screens;
+    for (const ScreenRow& row : kScreens)
+        if (row.kind != ScreenKind::Splash && row.kind != ScreenKind::Score)
+            screens.emplace_back(row.id);
+    return screens;
+}
 
 std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
     const char* v = std::getenv(name);
@@ -125,10 +132,10 @@ class Monkey {
     // stayed put for a while may the monkey send the game elsewhere, as the game never switches
     // twice at once.
     void settle() {
-        Guide& nb = *h_->game().guide;
+        Guide& guide = *h_->game().guide;
         const auto quiet = [&] {
             if (messageBoxOpen(h_->app())) h_->back();
-            return !h_->app().scenes->inTransition() && !h_->md().activeScene && !nb.guideBusy &&
+            return !h_->app().scenes->inTransition() && !h_->md().activeScene && !guide.guideBusy &&
                    !messageBoxOpen(h_->app());
         };
         for (int tries = 0; tries < 5; ++tries) {
@@ -142,9 +149,9 @@ class Monkey {
     void note(std::string what) {
         ++actions_;
         std::ostringstream at;
-        const Guide* nb = h_->game().guide.get();
+        const Guide* guide = h_->game().guide.get();
         at << static_cast<long long>(h_->app().now()) << " ms " << current() << " [busy "
-           << (nb && nb->guideBusy) << ", dialog " << h_->md().buttyOnScreen << ", input "
+           << (guide && guide->guideBusy) << ", dialog " << h_->md().buttyOnScreen << ", input "
            << h_->md().inputAllowed << ", active " << h_->md().activeScene << ", overlay '"
            << h_->app().scenes->sceneNameOf(SceneSlot::Overlay) << "']: " << what;
         log_.push_back(at.str());
@@ -204,12 +211,12 @@ class Monkey {
         note("way out");
         const double start = h_->app().now();
         double lastBack = -1e9, lastBubble = -1e9;
-        Guide& nb = *h_->game().guide;
+        Guide& guide = *h_->game().guide;
         const bool fromTitle = from == "sceneTitle";
         while (h_->app().now() - start < kWayOutMs) {
             if (current() != from || h_->app().quitting()) return "";
-            NodePtr bubble = nb.guide().backBubble.lock();
-            const bool bubbleReady = !fromTitle && h_->md().buttyOnScreen && !nb.guideBusy &&
+            NodePtr bubble = guide.guide().backBubble.lock();
+            const bool bubbleReady = !fromTitle && h_->md().buttyOnScreen && !guide.guideBusy &&
                                      bubble && bubble->isVisible;
             const double now = h_->app().now();
             if (messageBoxOpen(h_->app())) {
@@ -219,7 +226,7 @@ class Monkey {
                 const Bounds b = bubble->contentBounds();
                 h_->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
                 lastBubble = now;
-            } else if ((fromTitle || !nb.guideBusy) && now - lastBack > 1000 &&
+            } else if ((fromTitle || !guide.guideBusy) && now - lastBack > 1000 &&
                        now - lastBubble > 3000) {
                 // Also when her bubble led nowhere: a child tries the back key next.
                 h_->back();
@@ -230,12 +237,12 @@ class Monkey {
         std::ostringstream why;
         why << "could not leave " << from << " within " << kWayOutMs << " ms (activeScene "
             << h_->md().activeScene << ", guide dialog " << h_->md().buttyOnScreen
-            << ", guide busy " << nb.guideBusy << ", input allowed " << h_->md().inputAllowed
+            << ", guide busy " << guide.guideBusy << ", input allowed " << h_->md().inputAllowed
             << ", overlay '" << h_->app().scenes->sceneNameOf(SceneSlot::Overlay) << "', tweens "
             << h_->app().tweens.count();
-        if (NodePtr g = nb.guide().group.lock())
+        if (NodePtr g = guide.guide().group.lock())
             why << ", guide at " << g->x << " " << g->y << " scale " << g->xScale;
-        if (NodePtr b = nb.guide().backBubble.lock())
+        if (NodePtr b = guide.guide().backBubble.lock())
             why << ", back bubble visible " << b->isVisible << " scale " << b->xScale;
         why << ")";
         return why.str();
@@ -250,33 +257,18 @@ class Monkey {
     int restarts_ = 0;
 };
 
-// A fresh folder for the save, removed with everything in it.
-struct ScratchFolder {
-    fs::path path;
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "numbolo-monkey-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
-
 class MonkeyTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(MonkeyTest, EveryScreenSurvivesAndLetsTheChildOut) {
     const std::uint64_t seed = envNumber("NUMBOLO_MONKEY_SEED", 20270101) + GetParam();
     const std::uint64_t rounds = envNumber("NUMBOLO_MONKEY_ROUNDS", 1);
     std::cout << "monkey seed " << seed << ", " << rounds << " round(s)" << std::endl;
-    const ScratchFolder dir;
+    const ScratchFolder dir("numbolo-monkey");
     ASSERT_FALSE(dir.path.empty());
     Monkey monkey(seed, dir.path);
     std::mt19937_64 order(seed);
     for (std::uint64_t round = 0; round < rounds; ++round) {
-        std::vector<std::string> screens(std::begin(kScreens), std::end(kScreens));
+        std::vector<std::string> screens = screensToVisit();
         std::shuffle(screens.begin(), screens.end(), order);
         for (const std::string& screen : screens) {
             const std::string fault = monkey.visit(screen);

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libsdl2-ttf-dev libx11-dev libxss-dev fonts-comic-neue libbox2d-dev nlohmann-json3-dev librsvg2-bin
   libgtest-dev libgmock-dev zenity desktop-file-utils appstream
-  xvfb xauth xdotool x11-utils imagemagick openbox libgl1-mesa-dri man-db"
+  xvfb xauth xdotool x11-utils imagemagick openbox libgl1-mesa-dri man-db clang-format"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/mydata.h"
 #include "core/guide.h"
+#include "core/mydata.h"
 #include "core/progress.h"
 #include "platform/app.h"
 #include "platform/level_loader.h"

@@ -47,10 +47,4 @@ std::string translate(std::string_view key, std::string_view lang) {
     return {};
 }
 
-bool hasTranslation(std::string_view key) {
-    for (const auto& t : table)
-        if (t.key == key) return true;
-    return false;
-}
-
 }  // namespace numbolo

@@ -12,6 +12,5 @@ struct Translation {
 
 // The text of a key in a language ("de" or "en"); an unknown key gives "".
 std::string translate(std::string_view key, std::string_view lang);
-bool hasTranslation(std::string_view key);
 
 }  // namespace numbolo

@@ -36,7 +36,6 @@ class ComparingNumbers : public Exercise {
     const std::vector<int>& leftList() const { return leftList_; }
     const std::vector<int>& rightList() const { return rightList_; }
     int equalAttempt() const { return equalAttempt_; }
-    int crateLayout() const { return crateLayout_; }
     int leftNumber() const { return left_; }
     int rightNumber() const { return right_; }
     // The hat group named "higher", "equal" or "lower".

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/sounds.h"
+#include "platform/frame_button.h"
 #include "platform/level_loader.h"
 #include "platform/scene_manager.h"
 #include "platform/timer.h"
-#include "platform/frame_button.h"
 
 namespace numbolo {
 
@@ -25,9 +25,9 @@ class Guide;
 // What sets an exercise apart from the others; its number and level file are its row of the
 // screen table.
 struct ExerciseValues {
-    float guideX = 950;           // where the guide sits at the top of the screen
-    bool usesNumberBoard = false;     // the exercise answers with the number board
-    bool boardOverGuide = false;  // the board goes into the view after the guide, above her dim
+    float guideX = 950;            // where the guide sits at the top of the screen
+    bool usesNumberBoard = false;  // the exercise answers with the number board
+    bool boardOverGuide = false;   // the board goes into the view after the guide, above her dim
     std::vector<std::pair<std::string, std::string>> sounds;  // soundTable: key, file
 };
 

@@ -105,7 +105,6 @@ class NumberLine {
     float arcAngle() const { return angle_; }
     Point home() const { return home_; }
     bool atHome() const;
-    float lineHome() const { return lineHome_; }
     // Where the animal lands on point n, in the coordinates of the points' layer.
     Point landingPoint(int n) const;
     const NumberLineValues& values() const { return values_; }

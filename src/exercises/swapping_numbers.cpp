@@ -73,7 +73,7 @@ void SwappingNumbers::forgetNodes() {
     for (Podium& p : podiums_) p = Podium{};
     startPodium_.reset(), lion_.reset();
     for (NodeRef& t : podiumTexts_) t.reset();
-    panel_.reset(), upperRow_.reset(), lowerRow_.reset(), answerBox_.reset();
+    panel_.reset(), answerBox_.reset();
     for (NodeRef& t : upper_) t.reset();
     for (NodeRef& t : lower_) t.reset();
     for (NodeRef& a : arrows_) a.reset();
@@ -183,7 +183,6 @@ void SwappingNumbers::buildPanel() {
     upper->x = lower->x = (clear + kFaceHalf) / 2;
     upper->y -= displayH / 10;
     lower->y += displayH / 10;
-    upperRow_ = upper, lowerRow_ = lower;
     layoutPanel();
 
     layer->view->insert(group);

@@ -54,15 +54,12 @@ class SwappingNumbers : public Exercise {
     NodePtr podiumText(int k) const { return podiumTexts_[size_t(k - 1)].lock(); }
     NodePtr lion() const;
     float lionHomeX() const { return lionHomeX_; }
-    float lionHomeY() const { return lionHomeY_; }
     NodePtr panel() const { return panel_.lock(); }
     float panelShownY() const { return panelShownY_; }
     float panelHiddenY() const { return panelHiddenY_; }
     // The panel's texts: upper row a, "+", b, "=", sum; lower row b, "+", a.
     NodePtr upperText(int i) const { return upper_[size_t(i)].lock(); }
     NodePtr lowerText(int i) const { return lower_[size_t(i)].lock(); }
-    NodePtr upperRow() const { return upperRow_.lock(); }
-    NodePtr lowerRow() const { return lowerRow_.lock(); }
     NodePtr answerBox() const { return answerBox_.lock(); }
 
   protected:
@@ -96,7 +93,7 @@ class SwappingNumbers : public Exercise {
     std::array<Podium, kPodiums> podiums_;
     LevelObjectPtr startPodium_, lion_;
     std::array<NodeRef, kPodiums + 1> podiumTexts_;
-    NodeRef panel_, upperRow_, lowerRow_, answerBox_;
+    NodeRef panel_, answerBox_;
     std::array<NodeRef, 5> upper_;
     std::array<NodeRef, 3> lower_;
     std::array<NodeRef, 2> arrows_;  // from the upper and the lower row to "=" and the sum

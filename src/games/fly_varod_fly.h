@@ -55,7 +55,6 @@ class FlyVarodFly : public MiniGame {
     const Wave& balloonWave() const { return balloonWave_; }
     const Wave& currentWave() const { return score_ % 2 == 0 ? bubbleWave_ : balloonWave_; }
     const NodePtr& butterfly() const { return butterfly_; }
-    const std::array<Floater, 10>& floaters() const { return floaters_; }
     NodePtr label(bool bubble, int pos) const {
         return (bubble ? bubbleLabels_ : balloonLabels_)[size_t(pos - 1)];
     }

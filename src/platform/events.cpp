@@ -77,11 +77,6 @@ ListenerId AppEvents::addAppListener(const std::string& name,
     return nextId_++;
 }
 
-void AppEvents::removeAppListener(ListenerId id) {
-    for (auto& [name, l] : app_)
-        if (l.id == id) l.dead = true;
-}
-
 void AppEvents::dispatchFrame(double nowMs) {
     // Listeners added during the dispatch run from the next frame on.
     const size_t n = frame_.size();

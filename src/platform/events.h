@@ -65,7 +65,6 @@ class AppEvents {
     ListenerId addKeyListener(std::function<bool(const KeyEvent&)> fn);
     void removeKeyListener(ListenerId id);
     ListenerId addAppListener(const std::string& name, std::function<void(const AppEvent&)> fn);
-    void removeAppListener(ListenerId id);
 
     void dispatchFrame(double nowMs);
     bool dispatchKey(const KeyEvent& event);

@@ -14,8 +14,6 @@ class RandomSource {
         if (hi <= lo) return lo;
         return std::uniform_int_distribution<int>(lo, hi)(engine_);
     }
-    // Uniform real in [0, 1).
-    double randomReal() { return std::uniform_real_distribution<double>(0, 1)(engine_); }
 
   private:
     std::mt19937_64 engine_{1};

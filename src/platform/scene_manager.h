@@ -55,7 +55,6 @@ class SceneManager {
     SceneManager(NodePtr stage, Tweener& tweens, AppEvents& events, std::function<double()> nowMs);
 
     void registerScene(const std::string& name, SceneFactory factory);
-    bool hasScene(const std::string& name) const { return factories_.count(name) > 0; }
 
     // Switches are queued and carried out at the start of the next frame, so a callback
     // can ask for one without pulling the ground from under the code that runs it.
@@ -68,7 +67,6 @@ class SceneManager {
                      nlohmann::json params);
     void closeOverlay(SceneEffect effect = SceneEffect::None, int durationMs = 0);
     std::string sceneNameOf(SceneSlot slot) const;
-    std::string parentScene() const { return current_; }
     Scene* scene(const std::string& name);  // loads the module
     bool inTransition() const { return transitionRunning_; }
     void addViewWatcher(ViewWatcher watcher) { watchers_.push_back(std::move(watcher)); }

@@ -14,17 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "harness/files.h"
+
 namespace {
+
+using numbolo::readJson;
 
 using nlohmann::json;
 namespace fs = std::filesystem;
 
 const fs::path kSourceDir = NUMBOLO_SOURCE_DIR;
-
-json readJson(const fs::path& path) {
-    std::ifstream in(path);
-    return json::parse(in, nullptr, false);
-}
 
 const json& plan() {
     static const json p = readJson(kSourceDir / "assets/art/plan.json");

@@ -9,14 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "harness/files.h"
+
 namespace {
 
-const std::string kImages = NUMBOLO_TEST_RES_DIR "/images/";
+using numbolo::readJson;
 
-nlohmann::json readJson(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
+const std::string kImages = NUMBOLO_TEST_RES_DIR "/images/";
 
 struct Size {
     int width = -1, height = -1;

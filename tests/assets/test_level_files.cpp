@@ -473,8 +473,8 @@ TEST_P(LevelFileCheck, ImagesAndJointsAgreeWithTheAssetPlan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameLevels, LevelFileCheck, testing::ValuesIn(levelNames()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param;
+                         [](const testing::TestParamInfo<std::string>& level) {
+                             return level.param;
                          });
 
 // ---------------------------------------------------------------------------------------------

@@ -10,14 +10,10 @@
 #include <string>
 
 #include "core/globalsheet.h"
+#include "harness/files.h"
 
 namespace numbolo {
 namespace {
-
-nlohmann::json readJson(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 bool overlaps(const SheetFrame& a, const SheetFrame& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&

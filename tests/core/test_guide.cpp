@@ -26,40 +26,41 @@ struct GuideScreen : Scene {
         float guideX = 0;
         bool speak = true;
     };
-    GuideScreen(Game& game, std::unique_ptr<Guide>& nb, Options o,
-                std::vector<ButtonEvent>& presses, int& shows)
-        : game(game), nb(nb), options(o), presses(presses), shows(shows) {}
+    GuideScreen(Game& g, std::unique_ptr<Guide>& guideSlot, Options o,
+                std::vector<ButtonEvent>& pressLog, int& showCount)
+        : game(g), guide(guideSlot), options(o), presses(pressLog), shows(showCount) {}
 
     void create(const SceneEvent&) override {
         NodePtr bg = makeRect(view, 600, 400, 1400, 1000);
         bg->shape.fill = Color::rgb255(150, 205, 235);
         game.mydata.buttyOnScreen = false;
-        nb->displaySpots(view);
-        view->insert(nb->displayNumboard([this](const ButtonEvent& e) { presses.push_back(e); }));
-        nb->displayButterfly(view, options.guideX, 0);
+        guide->displaySpots(view);
+        view->insert(
+            guide->displayNumboard([this](const ButtonEvent& e) { presses.push_back(e); }));
+        guide->displayButterfly(view, options.guideX, 0);
         game.app.physics->start();
     }
     void show(const SceneEvent& e) override {
-        if (e.phase != ScenePhase::Did || !nb) return;
+        if (e.phase != ScenePhase::Did || !guide) return;
         ++shows;
         game.mydata.activeScene = false;
         game.mydata.inputAllowed = true;
         // Exercises speak first; menus and mini-games subscribe first, so that a mini-game's
         // first intro finds a guide that takes its made-up touch.
         const bool exercise = sceneName.size() == 6 && sceneName.rfind("scene", 0) == 0;
-        if (options.speak && exercise) nb->playIntro(sceneName);
-        nb->addListenerButterfly();
-        if (options.speak && !exercise) nb->playIntro(sceneName);
+        if (options.speak && exercise) guide->playIntro(sceneName);
+        guide->addListenerButterfly();
+        if (options.speak && !exercise) guide->playIntro(sceneName);
     }
     void hide(const SceneEvent& e) override {
         if (e.phase != ScenePhase::Will) return;
-        if (nb) nb->removeListenerButterfly();
+        if (guide) guide->removeListenerButterfly();
         game.app.tweens.stopAll();
         game.mydata.fadeOutSound();
     }
 
     Game& game;
-    std::unique_ptr<Guide>& nb;
+    std::unique_ptr<Guide>& guide;
     Options options;
     std::vector<ButtonEvent>& presses;
     int& shows;
@@ -73,23 +74,23 @@ struct GuideRig {
         md.setAutoStoreReference();
         md.lang = o.lang;
         h.app().audio->holdChannels(2);
-        nb = std::make_unique<Guide>(h.game());
+        guide = std::make_unique<Guide>(h.game());
         h.app().scenes->registerScene("sceneTitle", [] { return std::make_unique<Scene>(); });
     }
 
     // Registers the test screen under `name` and shows it.
     void open(const std::string& name, GuideScreen::Options o = {}) {
         h.app().scenes->registerScene(name, [this, o] {
-            return std::make_unique<GuideScreen>(h.game(), nb, o, presses, shows);
+            return std::make_unique<GuideScreen>(h.game(), guide, o, presses, shows);
         });
         h.app().scenes->switchScene(name);
         h.frames(1);
     }
 
     MyData& md() { return h.md(); }
-    NodePtr guide() { return nb->guide().group.lock(); }
+    NodePtr guideNode() { return guide->guide().group.lock(); }
     void tapGuide() {
-        NodePtr g = guide();
+        NodePtr g = guideNode();
         h.tap(g->x, g->y);
     }
     int plays(const std::string& file) { return h.plays(file); }  // a whole "sounds/….ogg"
@@ -99,18 +100,20 @@ struct GuideRig {
     }
     double voiceLengthMs(const std::string& key) {
         auto& mixer = static_cast<VirtualAudioMixer&>(*h.app().audio);
-        return mixer.lengthMs(*nb->guideSounds.at(key).handle.sound);
+        return mixer.lengthMs(*guide->guideSounds.at(key).handle.sound);
     }
-    bool atCentre() { return guide()->x == md().sHW && guide()->y == md().sHH; }
-    bool atHome() { return guide()->x == nb->guide().origX && guide()->y == nb->guide().origY; }
+    bool atCentre() { return guideNode()->x == md().sHW && guideNode()->y == md().sHH; }
+    bool atHome() {
+        return guideNode()->x == guide->guide().origX && guideNode()->y == guide->guide().origY;
+    }
     int litSpots() {
         int n = 0;
-        for (int i = 0; i < 8; ++i) n += nb->spots().bright[size_t(i)].lock()->isVisible;
+        for (int i = 0; i < 8; ++i) n += guide->spots().bright[size_t(i)].lock()->isVisible;
         return n;
     }
 
     Harness h;
-    std::unique_ptr<Guide> nb;
+    std::unique_ptr<Guide> guide;
     std::vector<ButtonEvent> presses;
     int shows = 0;
 };
@@ -123,83 +126,83 @@ struct GuideTest : ::testing::Test, GuideRig {
 
 TEST_F(GuideTest, GuideSitsAtItsHomeWithItsTopEdgeOnTheVisibleTop) {
     open("scene1");
-    NodePtr g = guide();
+    NodePtr g = guideNode();
     EXPECT_FLOAT_EQ(g->x, 950);
     EXPECT_FLOAT_EQ(g->xScale, 0.5f);
     EXPECT_NEAR(g->contentBounds().yMin, md().topY, 0.01);
     EXPECT_EQ(g->parent()->children().back(), g);  // the top child of the view
-    EXPECT_FALSE(nb->guide().dim.lock()->isVisible);
+    EXPECT_FALSE(guide->guide().dim.lock()->isVisible);
 
     // The wings flap: xScale goes to 1.5 and back each second.
     h.waitMs(500);
-    EXPECT_NEAR(nb->guide().wingLeft.lock()->xScale, 1.5f, 0.02);
+    EXPECT_NEAR(guide->guide().wingLeft.lock()->xScale, 1.5f, 0.02);
     h.waitMs(500);
-    EXPECT_NEAR(nb->guide().wingRight.lock()->xScale, 1.0f, 0.02);
+    EXPECT_NEAR(guide->guide().wingRight.lock()->xScale, 1.0f, 0.02);
 
     open("scene4", {.guideX = 750});
-    EXPECT_FLOAT_EQ(guide()->x, 750);
+    EXPECT_FLOAT_EQ(guideNode()->x, 750);
 }
 
 TEST_F(GuideTest, IntroSpeaksOncePerRunUnlessForcedAndGreetsUnknownScreens) {
     open("scene1");
     EXPECT_EQ(plays("sounds/varod_count.ogg"), 1);
-    nb->playIntro("scene1");
+    guide->playIntro("scene1");
     EXPECT_EQ(plays("sounds/varod_count.ogg"), 1);
-    nb->playIntro("scene1", true);
+    guide->playIntro("scene1", true);
     EXPECT_EQ(plays("sounds/varod_count.ogg"), 2);
     EXPECT_EQ(voiceOnChannel1(), "sounds/varod_count.ogg");
 
     // A screen without its own voice gets the greeting on every call, forced or not.
-    nb->playIntro("configuration");
-    nb->playIntro("configuration");
-    nb->playIntro("configuration", true);
+    guide->playIntro("configuration");
+    guide->playIntro("configuration");
+    guide->playIntro("configuration", true);
     EXPECT_EQ(plays("sounds/varod_hello.ogg"), 3);
-    EXPECT_TRUE(nb->introPlayed.count("configuration"));
+    EXPECT_TRUE(guide->introPlayed.count("configuration"));
 
     // Voices follow the language they are loaded in; visited screens stay silent.
     md().lang = "en";
-    nb->reloadVoices();
-    nb->playIntro("scene1");
+    guide->reloadVoices();
+    guide->playIntro("scene1");
     EXPECT_EQ(plays("sounds/varod_count_en.ogg"), 0);
-    nb->playIntro("scene2");
+    guide->playIntro("scene2");
     EXPECT_EQ(plays("sounds/varod_ordering_en.ogg"), 1);
 }
 
 TEST_F(GuideTest, MiniGameIntroOpensTheDialogOnlyOnItsFirstUnforcedCall) {
     open("scene12");
     EXPECT_EQ(plays("sounds/varod_basket.ogg"), 1);
-    EXPECT_TRUE(nb->guideBusy);
+    EXPECT_TRUE(guide->guideBusy);
     EXPECT_TRUE(md().buttyOnScreen);
     EXPECT_FALSE(md().inputAllowed);
     h.waitMs(1500);
     ASSERT_TRUE(atCentre());
-    EXPECT_FALSE(nb->guideBusy);
+    EXPECT_FALSE(guide->guideBusy);
 
     tapGuide();  // close
     h.waitMs(1500);
     ASSERT_TRUE(atHome());
-    nb->playIntro("scene12");
+    guide->playIntro("scene12");
     EXPECT_EQ(plays("sounds/varod_basket.ogg"), 1);  // nothing at all
     h.frames(1);
     EXPECT_TRUE(atHome());
-    nb->playIntro("scene12", true);
+    guide->playIntro("scene12", true);
     EXPECT_EQ(plays("sounds/varod_basket.ogg"), 2);
     h.frames(2);
     EXPECT_TRUE(atHome());  // forced: speaks without opening
 
     // Unsubscribed, the made-up touch of a first visit does nothing.
-    nb->removeListenerButterfly();
-    nb->playIntro("scene13");
+    guide->removeListenerButterfly();
+    guide->playIntro("scene13");
     EXPECT_EQ(plays("sounds/varod_hat_game.ogg"), 1);
-    EXPECT_FALSE(nb->guideBusy);
+    EXPECT_FALSE(guide->guideBusy);
     h.frames(2);
     EXPECT_TRUE(atHome());
 }
 
 TEST_F(GuideTest, MouthTalksWhileAVoicePlaysAndRestsAfterIt) {
     open("scene1", {.speak = false});
-    NodePtr mouth = nb->guide().mouth.lock();
-    nb->playIntro("scene1");
+    NodePtr mouth = guide->guide().mouth.lock();
+    guide->playIntro("scene1");
     const double length = voiceLengthMs("scene1");
     ASSERT_GT(length, 600);
     std::vector<float> heights;
@@ -213,7 +216,7 @@ TEST_F(GuideTest, MouthTalksWhileAVoicePlaysAndRestsAfterIt) {
     EXPECT_GE(mouth->xScale, 0.79f);
 
     // A newer voice cuts the first one off: the mouth keeps moving.
-    nb->playIntro("scene2");
+    guide->playIntro("scene2");
     const double second = voiceLengthMs("scene2");
     h.waitMs(200);
     EXPECT_EQ(voiceOnChannel1(), "sounds/varod_ordering.ogg");
@@ -231,23 +234,23 @@ TEST_F(GuideTest, MouthTalksWhileAVoicePlaysAndRestsAfterIt) {
 
 TEST_F(GuideTest, DialogOpensAndClosesWithItsGatesAndPhysics) {
     open("scene1", {.speak = false});
-    NodePtr dim = nb->guide().dim.lock();
-    NodePtr back = nb->guide().backBubble.lock();
-    NodePtr question = nb->guide().questionBubble.lock();
+    NodePtr dim = guide->guide().dim.lock();
+    NodePtr back = guide->guide().backBubble.lock();
+    NodePtr question = guide->guide().questionBubble.lock();
     ASSERT_TRUE(physicsRunning());
 
     tapGuide();
     // Flying in.
-    EXPECT_TRUE(nb->guideBusy);
+    EXPECT_TRUE(guide->guideBusy);
     EXPECT_FALSE(md().inputAllowed);
     EXPECT_TRUE(md().buttyOnScreen);
     EXPECT_FALSE(physicsRunning());
     EXPECT_TRUE(dim->isVisible);
     EXPECT_EQ(plays("sounds/slide_and_boing.ogg"), 1);
     h.waitMs(500);
-    const float midX = guide()->x;
+    const float midX = guideNode()->x;
     tapGuide();  // swallowed during the flight
-    nb->touchVarod();
+    guide->touchVarod();
     h.waitMs(400);
     EXPECT_FALSE(back->isVisible);
     EXPECT_NE(midX, md().sHW);
@@ -256,20 +259,20 @@ TEST_F(GuideTest, DialogOpensAndClosesWithItsGatesAndPhysics) {
     // Bubbles appearing: still busy until the back bubble has grown.
     h.waitMs(150);
     ASSERT_TRUE(atCentre());
-    EXPECT_FLOAT_EQ(guide()->xScale, 1.0f);
+    EXPECT_FLOAT_EQ(guideNode()->xScale, 1.0f);
     EXPECT_NEAR(dim->alpha, 0.6f, 1e-4);
     EXPECT_TRUE(back->isVisible);
     EXPECT_TRUE(question->isVisible);
-    EXPECT_TRUE(nb->guideBusy);
-    const float guideTop = guide()->contentBounds().yMin;
+    EXPECT_TRUE(guide->guideBusy);
+    const float guideTop = guideNode()->contentBounds().yMin;
     EXPECT_FLOAT_EQ(back->x, md().sHW + 120);
     EXPECT_FLOAT_EQ(question->x, md().sHW - 130);
     EXPECT_NEAR(back->y, guideTop - 30, 0.5);
     h.waitMs(400);
-    EXPECT_FALSE(nb->guideBusy);
+    EXPECT_FALSE(guide->guideBusy);
     EXPECT_FLOAT_EQ(back->xScale, 1.0f);
     // The dim layer and bubbles lie above the board; the dim layer takes no touch.
-    NodePtr key3 = nb->board().keys[3].lock();
+    NodePtr key3 = guide->board().keys[3].lock();
     NodePtr view = dim->parent()->shared_from_this();
     auto indexOf = [&](const NodePtr& n) {
         const auto& c = view->children();
@@ -277,7 +280,7 @@ TEST_F(GuideTest, DialogOpensAndClosesWithItsGatesAndPhysics) {
     };
     EXPECT_GT(indexOf(dim), indexOf(md().keyboardGroup.lock()));
     const Bounds kb = key3->contentBounds();
-    nb->moveNumBoard("up", "10");
+    guide->moveNumBoard("up", "10");
     h.waitMs(450);
     const Bounds raised = key3->contentBounds();
     h.tap((raised.xMin + raised.xMax) / 2, (raised.yMin + raised.yMax) / 2);
@@ -288,7 +291,7 @@ TEST_F(GuideTest, DialogOpensAndClosesWithItsGatesAndPhysics) {
 
     // Closing: shrink, fly home, then the gates open again.
     tapGuide();
-    EXPECT_TRUE(nb->guideBusy);
+    EXPECT_TRUE(guide->guideBusy);
     h.waitMs(400);
     EXPECT_FALSE(back->isVisible);
     EXPECT_FALSE(question->isVisible);
@@ -296,9 +299,9 @@ TEST_F(GuideTest, DialogOpensAndClosesWithItsGatesAndPhysics) {
     EXPECT_FALSE(physicsRunning());
     h.waitMs(1020);
     EXPECT_TRUE(atHome());
-    EXPECT_FLOAT_EQ(guide()->xScale, 0.5f);
+    EXPECT_FLOAT_EQ(guideNode()->xScale, 0.5f);
     EXPECT_FALSE(dim->isVisible);
-    EXPECT_FALSE(nb->guideBusy);
+    EXPECT_FALSE(guide->guideBusy);
     EXPECT_TRUE(md().inputAllowed);
     EXPECT_FALSE(md().buttyOnScreen);
     EXPECT_TRUE(physicsRunning());
@@ -308,9 +311,9 @@ TEST_F(GuideTest, DialogOpensAndClosesWithItsGatesAndPhysics) {
 TEST_F(GuideTest, QuestionBubbleRepeatsTheGameMenuInstructionAfter700Ms) {
     md().whichMenu = "menu2";
     open("sceneMenu", {.speak = false});
-    nb->touchVarod();
+    guide->touchVarod();
     h.waitMs(1450);
-    NodePtr question = nb->guide().questionBubble.lock();
+    NodePtr question = guide->guide().questionBubble.lock();
     ASSERT_TRUE(question->isVisible);
     h.tap(question->x, question->y);
     EXPECT_EQ(plays("sounds/magic_chime_01.ogg"), 1);
@@ -332,10 +335,10 @@ TEST_F(GuideTest, QuestionBubbleRepeatsTheGameMenuInstructionAfter700Ms) {
 TEST_F(GuideTest, BackBubbleLeavesForTheBackSceneWhateverTheGuideIsDoing) {
     md().backScene = "sceneTitle";
     open("scene3", {.speak = false});
-    nb->touchVarod();
+    guide->touchVarod();
     h.waitMs(1100);  // the back bubble is still growing: guideBusy is true
-    ASSERT_TRUE(nb->guideBusy);
-    NodePtr back = nb->guide().backBubble.lock();
+    ASSERT_TRUE(guide->guideBusy);
+    NodePtr back = guide->guide().backBubble.lock();
     h.tap(back->x, back->y);
     EXPECT_EQ(plays("sounds/magic_chime_01.ogg"), 1);
     h.waitMs(700);
@@ -349,30 +352,30 @@ TEST_F(GuideTest, BackBubbleLeavesForTheBackSceneWhateverTheGuideIsDoing) {
 
 TEST_F(GuideTest, TouchVarodInEachState) {
     open("scene1", {.speak = false});
-    nb->touchVarod();  // home: opens
-    EXPECT_TRUE(nb->guideBusy);
+    guide->touchVarod();  // home: opens
+    EXPECT_TRUE(guide->guideBusy);
     h.waitMs(300);
-    nb->touchVarod();  // flying: nothing
+    guide->touchVarod();  // flying: nothing
     h.waitMs(1150);
     ASSERT_TRUE(atCentre());
-    ASSERT_FALSE(nb->guideBusy);
-    nb->touchVarod();  // open: closes
+    ASSERT_FALSE(guide->guideBusy);
+    guide->touchVarod();  // open: closes
     h.waitMs(1450);
     EXPECT_TRUE(atHome());
     EXPECT_TRUE(md().inputAllowed);
 
-    nb->removeListenerButterfly();
-    nb->touchVarod();  // unsubscribed: nothing
-    EXPECT_FALSE(nb->guideBusy);
-    nb->addListenerButty();
+    guide->removeListenerButterfly();
+    guide->touchVarod();  // unsubscribed: nothing
+    EXPECT_FALSE(guide->guideBusy);
+    guide->addListenerButty();
 
     // With the score overlay open the back key closes it and leaves the guide alone.
     h.app().scenes->registerScene("scene_score", [] { return std::make_unique<Scene>(); });
     h.app().scenes->openOverlay("scene_score", true, SceneEffect::None, 0, {});
     h.frames(1);
     ASSERT_EQ(h.overlay(), "scene_score");
-    nb->touchVarod();
-    EXPECT_FALSE(nb->guideBusy);
+    guide->touchVarod();
+    EXPECT_FALSE(guide->guideBusy);
     h.waitMs(900);
     EXPECT_EQ(h.overlay(), "");
 }
@@ -393,15 +396,15 @@ TEST_P(AwardTest, LevelCompletedStoresTheLevelAndShowsTheAward) {
     md().data->exercise(3).level = c.storedLevel;
     md().data->exercise(4).level = 0;
     open("scene3", {.speak = false});
-    nb->removeListenerButterfly();  // as an exercise does at its right answer
-    nb->levelCompleted();
+    guide->removeListenerButterfly();  // as an exercise does at its right answer
+    guide->levelCompleted();
     EXPECT_EQ(int(md().data->exercise(3).level), c.newLevel);
     EXPECT_EQ(int(md().data->exercise(4).level), 1);
     h.waitMs(1020);
-    NodePtr bubble = nb->guide().awardBubble.lock();
+    NodePtr bubble = guide->guide().awardBubble.lock();
     ASSERT_TRUE(bubble);
-    EXPECT_FALSE(nb->awardPending);
-    EXPECT_FALSE(nb->guide().questionBubble.lock()->isVisible);
+    EXPECT_FALSE(guide->awardPending);
+    EXPECT_FALSE(guide->guide().questionBubble.lock()->isVisible);
     EXPECT_EQ(plays("sounds/kids_cheer.ogg"), 1);
     EXPECT_FLOAT_EQ(bubble->x, md().sHW - 240);
     std::vector<std::string> icons;
@@ -424,7 +427,7 @@ TEST_P(AwardTest, LevelCompletedStoresTheLevelAndShowsTheAward) {
     tapGuide();
     h.waitMs(1500);
     EXPECT_EQ(shows, 2);
-    EXPECT_FALSE(nb->guide().awardBubble);
+    EXPECT_FALSE(guide->guide().awardBubble);
     h.waitMs(1500);
     EXPECT_EQ(shows, 2);
 }
@@ -438,9 +441,9 @@ TEST_F(GuideTest, AwardCheersOnlyWithSoundOnAndUnlocksWithinTheEightExercises) {
     md().scene = 8;
     md().data->exercise(8).level = 1;
     open("scene8", {.speak = false});
-    nb->levelCompleted();
+    guide->levelCompleted();
     h.waitMs(1100);
-    EXPECT_TRUE(nb->guide().awardBubble);
+    EXPECT_TRUE(guide->guide().awardBubble);
     EXPECT_EQ(plays("sounds/kids_cheer.ogg"), 0);
     EXPECT_EQ(int(md().data->exercise(8).level), 2);
 
@@ -448,27 +451,27 @@ TEST_F(GuideTest, AwardCheersOnlyWithSoundOnAndUnlocksWithinTheEightExercises) {
     md().scene = 7;
     md().data->exercise(8).level = 0;
     open("scene7", {.speak = false});
-    nb->levelCompleted();
+    guide->levelCompleted();
     EXPECT_EQ(int(md().data->exercise(8).level), 1);
 }
 
 TEST_F(GuideTest, PendingAwardNeverOutlivesItsScreen) {
     md().scene = 2;
     open("scene2", {.speak = false});
-    nb->touchVarod();
+    guide->touchVarod();
     h.waitMs(200);
-    nb->levelCompleted();  // the made-up touch is lost during the flight
-    EXPECT_TRUE(nb->awardPending);
+    guide->levelCompleted();  // the made-up touch is lost during the flight
+    EXPECT_TRUE(guide->awardPending);
 
     // The child leaves for a mini-game: no award bubble there, and no restart on closing.
     md().scene = 12;
     open("scene12", {.speak = false});
-    EXPECT_FALSE(nb->awardPending);
-    nb->touchVarod();
+    EXPECT_FALSE(guide->awardPending);
+    guide->touchVarod();
     h.waitMs(1500);
-    EXPECT_FALSE(nb->guide().awardBubble);
-    EXPECT_TRUE(nb->guide().questionBubble.lock()->isVisible);
-    nb->touchVarod();
+    EXPECT_FALSE(guide->guide().awardBubble);
+    EXPECT_TRUE(guide->guide().questionBubble.lock()->isVisible);
+    guide->touchVarod();
     h.waitMs(1500);
     EXPECT_EQ(shows, 2);  // one show per screen, no re-entry
 }
@@ -486,29 +489,29 @@ TEST_F(GuideTest, BoardBuildsKeysInTheLanguageAndReportsPresses) {
     EXPECT_FLOAT_EQ(group->x, 600);
     EXPECT_FLOAT_EQ(group->y, md().bottomY + 115.5f);
     for (int key : {4, 7, 14, 17}) {
-        EXPECT_EQ(frameName(nb->board().keys[size_t(key)].lock(), 0),
+        EXPECT_EQ(frameName(guide->board().keys[size_t(key)].lock(), 0),
                   "n" + std::to_string(key) + "_en");
-        EXPECT_EQ(frameName(nb->board().keys[size_t(key)].lock(), 1),
+        EXPECT_EQ(frameName(guide->board().keys[size_t(key)].lock(), 1),
                   "n" + std::to_string(key) + "over_en");
     }
-    EXPECT_EQ(frameName(nb->board().keys[5].lock(), 0), "n5");
-    EXPECT_FLOAT_EQ(nb->board().keys[14].lock()->x, -202.5f);
-    EXPECT_FLOAT_EQ(nb->board().keys[14].lock()->y, 8.5f);
+    EXPECT_EQ(frameName(guide->board().keys[5].lock(), 0), "n5");
+    EXPECT_FLOAT_EQ(guide->board().keys[14].lock()->x, -202.5f);
+    EXPECT_FLOAT_EQ(guide->board().keys[14].lock()->y, 8.5f);
     // Straps behind the board, keys above it.
     EXPECT_EQ(group->children()[0]->name, "strap_down");
     EXPECT_EQ(group->children()[1]->name, "strap_up");
     EXPECT_EQ(group->children()[2]->name, "board");
 
     md().lang = "de";
-    NodePtr german = nb->displayNumboard(nullptr);
-    EXPECT_EQ(frameName(nb->board().keys[14].lock(), 0), "n14");
+    NodePtr german = guide->displayNumboard(nullptr);
+    EXPECT_EQ(frameName(guide->board().keys[14].lock(), 0), "n14");
 }
 
 TEST_F(GuideTest, FrameButtonShowsPressedWhileTheTouchLiesOnIt) {
     open("scene1", {.speak = false});
-    nb->moveNumBoard("up", "20");
+    guide->moveNumBoard("up", "20");
     h.waitMs(420);
-    NodePtr key = nb->board().keys[9].lock();
+    NodePtr key = guide->board().keys[9].lock();
     const Bounds b = key->contentBounds();
     const float cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
 
@@ -579,23 +582,23 @@ TEST_P(SlideTest, MoveNumBoardStaysOnItsTrack) {
         };
         group->y = place(c.start);
         const bool startUp = std::string(c.start) == "parked";
-        t.nb->board().strapUp.lock()->isVisible = startUp;
-        t.nb->board().strapDown.lock()->isVisible = !startUp;
+        t.guide->board().strapUp.lock()->isVisible = startUp;
+        t.guide->board().strapDown.lock()->isVisible = !startUp;
 
-        t.nb->moveNumBoard(c.direction, c.range);
-        EXPECT_EQ(t.nb->moving, c.moves);
-        if (c.moves) t.nb->moveNumBoard("down", "20");  // dropped while sliding
+        t.guide->moveNumBoard(c.direction, c.range);
+        EXPECT_EQ(t.guide->moving, c.moves);
+        if (c.moves) t.guide->moveNumBoard("down", "20");  // dropped while sliding
         t.h.waitMs(200);
-        EXPECT_EQ(t.nb->moving, c.moves);
+        EXPECT_EQ(t.guide->moving, c.moves);
         t.h.waitMs(220);
-        EXPECT_FALSE(t.nb->moving);
+        EXPECT_FALSE(t.guide->moving);
         EXPECT_FLOAT_EQ(group->y, place(c.end));
         if (c.moves) {
             const bool wentUp = place(c.end) < place(c.start);
-            EXPECT_EQ(t.nb->board().strapUp.lock()->isVisible, !wentUp);
-            EXPECT_EQ(t.nb->board().strapDown.lock()->isVisible, wentUp);
+            EXPECT_EQ(t.guide->board().strapUp.lock()->isVisible, !wentUp);
+            EXPECT_EQ(t.guide->board().strapDown.lock()->isVisible, wentUp);
         } else {
-            EXPECT_EQ(t.nb->board().strapUp.lock()->isVisible, startUp);
+            EXPECT_EQ(t.guide->board().strapUp.lock()->isVisible, startUp);
         }
     }
 }
@@ -609,23 +612,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, SlideTest,
 TEST_F(GuideTest, SpotsSitAlongTheVisibleTopLeftAndChimeForEachLitOne) {
     open("scene1", {.speak = false});
     for (int i = 0; i < 8; ++i) {
-        NodePtr dark = nb->spots().dark[size_t(i)].lock();
+        NodePtr dark = guide->spots().dark[size_t(i)].lock();
         EXPECT_TRUE(dark->isVisible);
         EXPECT_FLOAT_EQ(dark->x, md().leftX + 10 + 64.f * float(i));
         EXPECT_FLOAT_EQ(dark->y, md().topY + 5);
         EXPECT_FLOAT_EQ(dark->width, 59);
     }
-    EXPECT_EQ(nb->spots().dark[4].lock()->name, "spot_yellow_dark");
-    EXPECT_EQ(nb->spots().bright[7].lock()->name, "spot_pink");
-    EXPECT_FALSE(nb->spots().dark[8].lock()->isVisible);
+    EXPECT_EQ(guide->spots().dark[4].lock()->name, "spot_yellow_dark");
+    EXPECT_EQ(guide->spots().bright[7].lock()->name, "spot_pink");
+    EXPECT_FALSE(guide->spots().dark[8].lock()->isVisible);
 
     md().numberAttempts = 5;
-    nb->showSpots();
+    guide->showSpots();
     EXPECT_EQ(litSpots(), 5);
     EXPECT_EQ(plays("sounds/chimes.ogg"), 5);
     md().dataPlayer->soundOn = false;
     md().numberAttempts = 0;
-    nb->showSpots();
+    guide->showSpots();
     EXPECT_EQ(litSpots(), 0);
     EXPECT_EQ(plays("sounds/chimes.ogg"), 5);
 }
@@ -640,20 +643,20 @@ TEST_F(GuideTest, RedSpotsTakeOneAttemptBack) {
         SCOPED_TRACE(c.attempt);
         md().inputAllowed = true;
         md().numberAttempts = c.attempt - 1;
-        nb->showSpots("n");  // attempt n under way: spots 1 to n - 1 lit
+        guide->showSpots("n");  // attempt n under way: spots 1 to n - 1 lit
         md().numberAttempts = c.attempt;
-        nb->awardPending = true;
-        nb->showRedSpots();
+        guide->awardPending = true;
+        guide->showRedSpots();
         EXPECT_EQ(h.app().services.vibrations(), ++vibrations);
         EXPECT_FALSE(md().inputAllowed);
-        EXPECT_FALSE(nb->awardPending);
-        EXPECT_TRUE(nb->spots().red[7].lock()->isVisible);
+        EXPECT_FALSE(guide->awardPending);
+        EXPECT_TRUE(guide->spots().red[7].lock()->isVisible);
         h.waitMs(1480);
         EXPECT_EQ(md().numberAttempts, c.attempt);
         h.waitMs(40);
         EXPECT_EQ(md().numberAttempts, c.after);
         EXPECT_EQ(litSpots(), c.lit);
-        EXPECT_FALSE(nb->spots().red[0].lock()->isVisible);
+        EXPECT_FALSE(guide->spots().red[0].lock()->isVisible);
         EXPECT_TRUE(md().inputAllowed);
     }
     EXPECT_EQ(plays("sounds/error.ogg"), 4);
@@ -663,10 +666,10 @@ TEST_F(GuideTest, RedSpotsTakeOneAttemptBack) {
 
 TEST_F(GuideTest, LateCallbacksAfterTheScreenIsReleasedChangeNothing) {
     open("scene1");  // the instruction is speaking
-    nb->touchVarod();
+    guide->touchVarod();
     h.waitMs(1450);
-    nb->showRedSpots();
-    NodePtr question = nb->guide().questionBubble.lock();
+    guide->showRedSpots();
+    NodePtr question = guide->guide().questionBubble.lock();
     h.tap(question->x, question->y);  // the 700 ms timer is running
     md().numberAttempts = 6;
 
@@ -680,22 +683,22 @@ TEST_F(GuideTest, LateCallbacksAfterTheScreenIsReleasedChangeNothing) {
     EXPECT_EQ(md().numberAttempts, 6);  // the red step was dropped
     EXPECT_FALSE(md().inputAllowed);
     EXPECT_EQ(int(h.app().audio->playLog().size()), playsBefore);  // no repeated instruction
-    EXPECT_FALSE(nb->guide().group);
+    EXPECT_FALSE(guide->guide().group);
 
     // Nothing of the module acts on the gone nodes.
-    nb->touchVarod();
-    nb->moveNumBoard();
-    nb->showSpots();
-    nb->playIntro("scene5");
+    guide->touchVarod();
+    guide->moveNumBoard();
+    guide->showSpots();
+    guide->playIntro("scene5");
     h.waitMs(voiceLengthMs("scene5") + 200);
-    EXPECT_FALSE(nb->guideBusy);
+    EXPECT_FALSE(guide->guideBusy);
 }
 
 TEST_F(GuideTest, BoardOutlivedByItsCallbacks) {
     open("scene1");
-    nb->showRedSpots();
-    nb->moveNumBoard();
-    nb.reset();  // the module goes first; its timers, tweens and voices must not call it
+    guide->showRedSpots();
+    guide->moveNumBoard();
+    guide.reset();  // the module goes first; its timers, tweens and voices must not call it
     h.waitMs(2000);
     h.app().scenes->switchScene("sceneTitle");
     h.frames(2);
@@ -708,23 +711,23 @@ TEST_F(GuideTest, RendersTheGuideTheDialogTheBoardAndTheAward) {
     md().scene = 1;
     md().numberAttempts = 3;
     open("scene1", {.speak = false});
-    nb->showSpots("n");
+    guide->showSpots("n");
     h.waitMs(300);
     EXPECT_TRUE(h.keepShot("guide_home.png"));
-    nb->moveNumBoard();
+    guide->moveNumBoard();
     h.waitMs(420);
     EXPECT_TRUE(h.keepShot("guide_board.png"));
-    nb->touchVarod();
+    guide->touchVarod();
     h.waitMs(1500);
     EXPECT_TRUE(h.keepShot("guide_dialog.png"));
-    nb->touchVarod();
+    guide->touchVarod();
     h.waitMs(1500);
-    nb->showRedSpots();
+    guide->showRedSpots();
     h.frames(1);
     EXPECT_TRUE(h.keepShot("guide_red.png"));
     h.waitMs(1600);
     md().data->exercise(1).level = 2;
-    nb->levelCompleted();
+    guide->levelCompleted();
     h.waitMs(1500);
     EXPECT_TRUE(h.keepShot("guide_award.png"));
 }

@@ -13,6 +13,7 @@
 
 #include "core/progress.h"
 #include "harness/harness.h"
+#include "harness/scratch_folder.h"
 
 namespace numbolo {
 namespace {
@@ -23,12 +24,10 @@ using nlohmann::json;
 class ProgressTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "numbolo-progress-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        ASSERT_FALSE(scratch.path.empty());
+        dir = scratch.path;
         file = dir / "progress.json";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Start-up as the app does it: open, then fill the defaults of a new store.
     ProgressStore& start() {
@@ -39,12 +38,9 @@ class ProgressTest : public ::testing::Test {
         return *store;
     }
 
-    void runUntil(double until) {
-        for (; now <= until; now += 10) store->poll();
-        now = until;
-    }
+    void runUntil(double until) { pollUntil(*store, now, until); }
 
-    json onDisk() const { return json::parse(readFile(file), nullptr, false); }
+    json onDisk() const { return readJson(file); }
 
     void clearBackups() {
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -80,6 +76,7 @@ class ProgressTest : public ::testing::Test {
         return tree;
     }
 
+    ScratchFolder scratch{"numbolo-progress"};
     fs::path dir, file;
     double now = 0;
     std::unique_ptr<ProgressStore> store;
@@ -129,7 +126,7 @@ TEST_F(ProgressTest, FirstStartWritesTheDefaultTreeASecondLater) {
     runUntil(1000);
     EXPECT_EQ(store->dataStore().writeCount(), 1);
     EXPECT_FALSE(store->storeWasNew());
-    expectDefaultTree(onDisk());
+    ASSERT_NO_FATAL_FAILURE(expectDefaultTree(onDisk()));
     EXPECT_FALSE(hasFraction(onDisk())) << "integers are written without a fraction";
     runUntil(10000);
     EXPECT_EQ(store->dataStore().writeCount(), 1);
@@ -308,7 +305,7 @@ TEST_F(ProgressTest, UndecodableFileIsKeptAsideAndReplacedByDefaults) {
         EXPECT_TRUE(store->storeWasNew());
         EXPECT_EQ(readFile(store->dataStore().backupFile(1)), broken);
         runUntil(1000);
-        expectDefaultTree(onDisk());
+        ASSERT_NO_FATAL_FAILURE(expectDefaultTree(onDisk()));
     }
 }
 

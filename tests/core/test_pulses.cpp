@@ -10,17 +10,6 @@
 namespace numbolo {
 namespace {
 
-void openScreen(Harness& h, const std::string& name, const std::string& menu = "menu1") {
-    h.waitMs(7000);  // past the splash
-    h.md().whichMenu = menu;
-    h.app().scenes->switchScene(name);
-    h.waitMs(1500);
-}
-
-void tapNamed(Harness& h, const NodePtr& root, const std::string& name) {
-    h.tapNode(findNode(root, name));
-}
-
 // Each control that pulses, reached as a child would reach it; returns it ready for touches.
 struct Control {
     const char* name;
@@ -30,31 +19,31 @@ struct Control {
 const Control kControls[] = {
     {"settings reset",
      [](Harness& h) {
-         openScreen(h, "configuration");
-         return findNode(h.app().stage, "reset");
+         return h.openFromTitle("configuration", "menu1", 1500) ? findNode(h.app().stage, "reset")
+                                                                : nullptr;
      }},
     {"game menu card",
      [](Harness& h) {
-         openScreen(h, "sceneMenu", "menu2");
-         return findNode(h.app().stage, "card1");
+         return h.openFromTitle("sceneMenu", "menu2", 1500) ? findNode(h.app().stage, "card1")
+                                                            : nullptr;
      }},
     {"guide question bubble",
      [](Harness& h) {
-         openScreen(h, "configuration");
+         if (!h.openFromTitle("configuration", "menu1", 1500)) return NodePtr();
          h.back();
          h.waitMs(1600);
          return findNode(h.app().stage, "bubble_question");
      }},
     {"guide back bubble",
      [](Harness& h) {
-         openScreen(h, "information");
+         if (!h.openFromTitle("information", "menu1", 1500)) return NodePtr();
          h.back();
          h.waitMs(1600);
          return findNode(h.app().stage, "bubble_back");
      }},
     {"score overlay back bubble",
      [](Harness& h) {
-         openScreen(h, "scene13");
+         if (!h.openFromTitle("scene13", "menu1", 1500)) return NodePtr();
          h.app().scenes->openOverlay("scene_score", true, SceneEffect::ZoomSwap, 800,
                                      {{"score", 0}, {"highscore", 0}});
          h.waitMs(1000);
@@ -63,7 +52,7 @@ const Control kControls[] = {
     {"profile panel ok",
      [](Harness& h) {
          h.waitMs(12000);
-         tapNamed(h, h.app().stage, "pic");
+         if (!h.tapNode("pic")) return NodePtr();
          h.waitMs(2100);
          return findNode(h.app().stage, "ok");
      }},
@@ -104,7 +93,7 @@ TEST(ButtonPulse, RepeatedTouchesEndAtTheControlsOwnSize) {
                 EXPECT_FLOAT_EQ(lastY, ownY);
                 EXPECT_LE(peak, ownX + 1.2f + 1e-4f);
                 for (int box = 0; box < 5 && messageBoxOpen(h.app()); ++box) {
-                    tapNamed(h, h.app().stage, "messageBoxButton1");  // "No"
+                    ASSERT_TRUE(h.tapNode("messageBoxButton1"));  // "No"
                     h.waitMs(300);
                 }
                 if (NodePtr n = ref.lock()) {

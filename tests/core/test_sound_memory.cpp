@@ -19,7 +19,7 @@ TEST(SoundMemory, NothingIsDecodedBeforeTheSplashShowsAndALeftScreenHoldsNoVoice
     EXPECT_EQ(h.app().scenes->sceneNameOf(SceneSlot::Current), "sceneSplash");
     EXPECT_EQ(decoded(h), 0u);
 
-    h.openExercise(1, 1, 1);
+    ASSERT_TRUE(h.openExercise(1, 1, 1));
     EXPECT_GT(decoded(h), 0u) << "the exercise's instruction plays";
     h.app().scenes->switchScene("sceneMenu");
     h.waitMs(20000);  // long enough for the menu's instruction to end too

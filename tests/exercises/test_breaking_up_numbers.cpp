@@ -57,13 +57,15 @@ class FixedTotals : public BreakingUpNumbers {
 class BreakingUpPlay : public ExercisePlay<BreakingUpNumbers, 4> {
   protected:
     // Opens the screen, with the totals given when there are any.
-    void open(int storedLevel = 1, int range = 1, std::vector<int> totals = {}) {
+    [[nodiscard]] ::testing::AssertionResult open(int storedLevel = 1, int range = 1,
+                                                  std::vector<int> totals = {}) {
         if (!totals.empty())
             h.app().scenes->registerScene(sceneName(), [this, totals] {
                 return std::make_unique<FixedTotals>(h.game(), totals);
             });
-        ASSERT_NO_FATAL_FAILURE(ExercisePlay::open(storedLevel, range));
-        parked = boardY();
+        ::testing::AssertionResult opened = ExercisePlay::open(storedLevel, range);
+        if (opened) parked = boardY();
+        return opened;
     }
     int visibleStars(bool right) {
         int n = 0;
@@ -75,7 +77,7 @@ class BreakingUpPlay : public ExercisePlay<BreakingUpNumbers, 4> {
     void waitOpen() {
         ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen(); }, 400));
         h.waitMs(450);
-        ASSERT_FALSE(nb().moving);
+        ASSERT_FALSE(guide().moving);
     }
     int answer() { return s->asksTotal() ? s->total() : s->parts().left; }
     int wrongKey() { return answer() == 10 ? 9 : answer() + 1; }
@@ -86,7 +88,7 @@ class BreakingUpPlay : public ExercisePlay<BreakingUpNumbers, 4> {
 // A child plays level 1 on the real board: the box opens fully and the total is asked; one wrong
 // key; every next attempt 3600 ms after the right key; the award once after the eighth.
 TEST_F(BreakingUpPlay, LevelOneByAScriptedPlayer) {
-    open(1);
+    ASSERT_TRUE(open(1));
     std::vector<int> listBeforeWrong;
     bool wrongDone = false;
     for (int attempt = 1, round = 1; attempt <= 8; ++attempt, ++round) {
@@ -95,7 +97,7 @@ TEST_F(BreakingUpPlay, LevelOneByAScriptedPlayer) {
         const NodePtr lid = s->lid();
         h.frames(5);
         EXPECT_FALSE(s->boxImage()->isVisible);  // the lid turns alone
-        waitOpen();
+        ASSERT_NO_FATAL_FAILURE(waitOpen());
         EXPECT_FLOAT_EQ(lid->rotation, 360.f * float(round));  // turned once more each time
         EXPECT_FLOAT_EQ(lid->x, s->lidHomeX() - s->lidWidth());
         EXPECT_TRUE(s->boxImage()->isVisible);
@@ -122,9 +124,9 @@ TEST_F(BreakingUpPlay, LevelOneByAScriptedPlayer) {
         if (wrongNow) {
             wrongDone = true;
             listBeforeWrong = s->taskList();
-            pressKey(wrongKey());
+            ASSERT_TRUE(pressKey(wrongKey()));
             EXPECT_TRUE(s->redrawTaskList());
-            pressKey(c);  // during the red spots: nothing
+            ASSERT_TRUE(pressKey(c));  // during the red spots: nothing
             h.waitMs(1600);
             EXPECT_EQ(h.md().numberAttempts, 2);
             EXPECT_EQ(lit(), 1);
@@ -134,8 +136,10 @@ TEST_F(BreakingUpPlay, LevelOneByAScriptedPlayer) {
             EXPECT_TRUE(h.md().inputAllowed);
         }
         const int counted = h.md().numberAttempts;
-        pressKey(c);
-        if (attempt == 8) pressKey(c);  // a second press counts for nothing
+        ASSERT_TRUE(pressKey(c));
+        if (attempt == 8) {
+            ASSERT_TRUE(pressKey(c));  // a second press counts for nothing
+        }
         EXPECT_FALSE(h.md().inputAllowed);
         EXPECT_TRUE(s->equationText(4)->isVisible);  // the whole equation shows
         h.waitMs(3500);
@@ -165,9 +169,9 @@ class BreakingUpHalf : public BreakingUpPlay,
 
 TEST_P(BreakingUpHalf, AsksTheHiddenPart) {
     const auto [stored, range] = GetParam();
-    open(stored, range);
+    ASSERT_TRUE(open(stored, range));
     for (int v : s->taskList()) EXPECT_LE(v, 10);
-    waitOpen();
+    ASSERT_NO_FATAL_FAILURE(waitOpen());
     const NodePtr lid = s->lid();
     EXPECT_FLOAT_EQ(lid->x, s->lidHomeX() - s->lidWidth() / 2);
     EXPECT_FLOAT_EQ(boardY(), parked - 115.5f);  // half, also in range 2
@@ -185,10 +189,10 @@ TEST_P(BreakingUpHalf, AsksTheHiddenPart) {
     for (int i = 1; i <= s->parts().right; ++i) EXPECT_GT(s->star(true, i)->x, cover.xMax);
 
     // The strap toggles half the board and is no answer.
-    pressKey(nb().board().strapDown);
+    ASSERT_TRUE(pressKey(guide().board().strapDown));
     h.waitMs(450);
     EXPECT_FLOAT_EQ(boardY(), parked);
-    pressKey(nb().board().strapUp);
+    ASSERT_TRUE(pressKey(guide().board().strapUp));
     h.waitMs(450);
     EXPECT_FLOAT_EQ(boardY(), parked - 115.5f);
     EXPECT_FALSE(s->redrawTaskList());
@@ -214,14 +218,14 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndRanges, BreakingUpHalf,
 
 // A total of 1 breaks up into 1 + 0: no left star, and from level 2 on the answer is 0.
 TEST_F(BreakingUpPlay, TotalOneAsksZero) {
-    open(2, 1, {1, 2, 3, 4, 5, 6, 7, 8});
-    waitOpen();
+    ASSERT_TRUE(open(2, 1, {1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_NO_FATAL_FAILURE(waitOpen());
     EXPECT_EQ(s->total(), 1);
     EXPECT_EQ(s->parts().right, 1);
     EXPECT_EQ(visibleStars(false), 0);
     EXPECT_EQ(visibleStars(true), 1);
     EXPECT_EQ(s->equationText(2)->text.text, "1");
-    pressKey(0);
+    ASSERT_TRUE(pressKey(0));
     EXPECT_FALSE(s->redrawTaskList());
     h.waitMs(3700);
     EXPECT_EQ(h.md().numberAttempts, 2);
@@ -231,7 +235,7 @@ TEST_F(BreakingUpPlay, TotalOneAsksZero) {
 
 // Keys count only once the lid is open, even when a closed guide dialog has set inputAllowed.
 TEST_F(BreakingUpPlay, KeysWaitForTheLid) {
-    open(1, 1, {4, 2, 3, 1, 5, 6, 7, 8});
+    ASSERT_TRUE(open(1, 1, {4, 2, 3, 1, 5, 6, 7, 8}));
     h.waitMs(300);  // the lid turns
     key(4);
     key(5);
@@ -240,10 +244,10 @@ TEST_F(BreakingUpPlay, KeysWaitForTheLid) {
     key(5);
     key(4);
     s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = "strap_up"});
-    EXPECT_FALSE(nb().moving);
+    EXPECT_FALSE(guide().moving);
     EXPECT_FALSE(s->redrawTaskList());
     EXPECT_EQ(lit(), 0);
-    waitOpen();
+    ASSERT_NO_FATAL_FAILURE(waitOpen());
     s->onNumberKey(ButtonEvent{.phase = TouchPhase::Began, .id = "4"});  // only "ended" counts
     EXPECT_TRUE(s->answerOpen());
     key(4);
@@ -263,7 +267,7 @@ TEST(BreakingUpView, TheTaskStaysInSightOnTheOpenLid) {
         SCOPED_TRACE(testing::Message()
                      << c.width << "x" << c.height << " level " << c.storedLevel);
         Harness h({.width = c.width, .height = c.height});
-        h.openExercise(4, c.storedLevel, 1);
+        ASSERT_TRUE(h.openExercise(4, c.storedLevel, 1));
         auto* s = dynamic_cast<BreakingUpNumbers*>(h.app().scenes->scene("scene4"));
         ASSERT_NE(s, nullptr);
         for (int f = 0; f < 400 && !s->answerOpen(); ++f) h.frames(1);

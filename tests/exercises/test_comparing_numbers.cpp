@@ -42,23 +42,23 @@ class ComparingPlay : public ExercisePlay<ComparingNumbers, 3> {
     }
     // Drops a hat on the clown's head and waits out its glide.
     void giveHat(const std::string& name) {
-        dragHat(name, ComparingNumbers::kDropX, ComparingNumbers::kDropY);
+        ASSERT_NO_FATAL_FAILURE(dragHat(name, ComparingNumbers::kDropX, ComparingNumbers::kDropY));
         h.waitMs(250);
     }
     // The right hat, then the wait for the next attempt (or the award).
     void right() {
         const int before = h.md().numberAttempts;
-        giveHat(rightHat());
-        waitPastAttempt(before, 300);
+        ASSERT_NO_FATAL_FAILURE(giveHat(rightHat()));
+        ASSERT_TRUE(waitPastAttempt(before, 300));
     }
     void wrong() {
-        giveHat(wrongHat());
+        ASSERT_NO_FATAL_FAILURE(giveHat(wrongHat()));
         h.waitMs(1600);  // the hat home, the red spots gone
     }
     // Waits until the guide rests (her flight to or from the dialog is over).
     void settle() {
         h.frames(1);
-        h.waitForFrames([&] { return !nb().guideBusy; }, 600);
+        ASSERT_TRUE(h.waitForFrames([&] { return !guide().guideBusy; }, 600));
     }
     bool shown(const LevelObjectPtr& o) { return o && o->view && o->view->isVisible; }
     // What the crates show: the visible crate on each side and the numbers they carry.
@@ -87,7 +87,7 @@ class ComparingLevel : public ComparingPlay,
 
 TEST_P(ComparingLevel, PlaysTheLevelAndRaisesIt) {
     const auto [stored, range] = GetParam();
-    open(stored, range);
+    ASSERT_TRUE(open(stored, range));
     const int max = range == 2 ? 20 : 10;
     const std::vector<int> leftList = s->leftList(), rightList = s->rightList();
     ASSERT_EQ(leftList.size(), 8u);
@@ -103,7 +103,7 @@ TEST_P(ComparingLevel, PlaysTheLevelAndRaisesIt) {
                   a == s->equalAttempt() ? s->rightNumber() : leftList[size_t(a - 1)]);
         expectCrates(stored);
         EXPECT_TRUE(s->textLeft()->view->x < 300);  // still swinging in
-        right();
+        ASSERT_NO_FATAL_FAILURE(right());
         EXPECT_EQ(lit(), a);
     }
     EXPECT_TRUE(h.md().buttyOnScreen);  // the award
@@ -111,7 +111,7 @@ TEST_P(ComparingLevel, PlaysTheLevelAndRaisesIt) {
     EXPECT_EQ(level(3), std::min(stored + 1, 4));
     EXPECT_GE(level(4), 1);  // "Breaking up Numbers" unlocked
     // Closing the award begins the next level with new lists.
-    nb().touchVarod();
+    guide().touchVarod();
     h.waitMs(1500);
     EXPECT_EQ(h.md().numberAttempts, 1);
     EXPECT_EQ(lit(), 0);
@@ -124,12 +124,12 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndRanges, ComparingLevel,
 // The right hat: it stays on the head and turns once, the crates and numbers fade and are
 // hidden, and the next attempt sends every hat home.
 TEST_F(ComparingPlay, RightHatSpinsAndCratesFade) {
-    open();
+    ASSERT_TRUE(open());
     h.waitMs(2000);  // the crates have landed
     const std::string name = rightHat();
     const LevelObjectPtr leftCrate =
         shown(s->crate("crate_left_big")) ? s->crate("crate_left_big") : s->crate("crate_left");
-    giveHat(name);
+    ASSERT_NO_FATAL_FAILURE(giveHat(name));
     NodePtr hat = s->hat(name);
     EXPECT_FLOAT_EQ(hat->x, ComparingNumbers::kSeatX);
     EXPECT_FLOAT_EQ(hat->y, ComparingNumbers::kSeatY);
@@ -161,22 +161,22 @@ TEST_F(ComparingPlay, RightHatSpinsAndCratesFade) {
 // A wrong hat: the same crates and numbers stay, the hat goes home, the hats wait for the red
 // spots; the right one then lights one spot fewer and the next attempt draws new lists.
 TEST_F(ComparingPlay, WrongHatGoesHomeAndCostsASpot) {
-    open();
-    right();
-    right();
+    ASSERT_TRUE(open());
+    ASSERT_NO_FATAL_FAILURE(right());
+    ASSERT_NO_FATAL_FAILURE(right());
     ASSERT_EQ(h.md().numberAttempts, 3);
     const int l = s->leftNumber(), r = s->rightNumber();
     const std::vector<int> leftList = s->leftList();
     const std::string name = wrongHat();
     const int errors = plays("error");
-    giveHat(name);
+    ASSERT_NO_FATAL_FAILURE(giveHat(name));
     EXPECT_EQ(plays("error") - errors, 1);
     EXPECT_TRUE(s->redrawTaskList());
     h.waitMs(1000);  // home, but the red spots still show
     NodePtr hat = s->hat(name);
     EXPECT_FLOAT_EQ(hat->x, s->origX(name));
     EXPECT_FLOAT_EQ(hat->y, s->origY(name));
-    dragHat(name, 500, 500);
+    ASSERT_NO_FATAL_FAILURE(dragHat(name, 500, 500));
     EXPECT_FLOAT_EQ(hat->x, s->origX(name));  // cannot be moved yet
     h.waitMs(400);
     EXPECT_EQ(h.md().numberAttempts, 2);
@@ -184,7 +184,7 @@ TEST_F(ComparingPlay, WrongHatGoesHomeAndCostsASpot) {
     EXPECT_EQ(s->leftNumber(), l);
     EXPECT_EQ(s->rightNumber(), r);
     EXPECT_TRUE(shown(s->textLeft()));
-    right();
+    ASSERT_NO_FATAL_FAILURE(right());
     EXPECT_EQ(h.md().numberAttempts, 3);
     EXPECT_EQ(lit(), 2);
     EXPECT_NE(s->leftList(), leftList);
@@ -192,20 +192,20 @@ TEST_F(ComparingPlay, WrongHatGoesHomeAndCostsASpot) {
 
 // Equal numbers: only "=" is right, and at levels 1 and 2 both crates are big.
 TEST_F(ComparingPlay, EqualAttemptTakesOnlyTheEqualHat) {
-    open();
+    ASSERT_TRUE(open());
     while (h.md().numberAttempts < s->equalAttempt()) right();
     ASSERT_EQ(h.md().numberAttempts, s->equalAttempt());
     const int attempt = h.md().numberAttempts;
     EXPECT_EQ(s->leftNumber(), s->rightNumber());
     EXPECT_TRUE(shown(s->crate("crate_left_big")) && shown(s->crate("crate_right_big")));
-    giveHat("higher");
+    ASSERT_NO_FATAL_FAILURE(giveHat("higher"));
     EXPECT_TRUE(s->redrawTaskList());
     h.waitMs(1600);
-    giveHat("lower");
+    ASSERT_NO_FATAL_FAILURE(giveHat("lower"));
     EXPECT_TRUE(s->redrawTaskList());
     h.waitMs(1600);
     const int before = lit();
-    right();
+    ASSERT_NO_FATAL_FAILURE(right());
     EXPECT_EQ(lit(), before + 1);
     EXPECT_EQ(h.md().numberAttempts, std::max(attempt - 2, 1) + 1);
 }
@@ -213,14 +213,14 @@ TEST_F(ComparingPlay, EqualAttemptTakesOnlyTheEqualHat) {
 // Let go far from the head, a hat stays and can be dragged again; near the head it snaps at
 // once, with the finger still down, and the rest of that touch does nothing.
 TEST_F(ComparingPlay, HatsStayWhereLetGoAndSnapNearTheHead) {
-    open();
+    ASSERT_TRUE(open());
     NodePtr hat = s->hat("lower");
-    dragHat("lower", 1000, 600);  // far from the head all the way
+    ASSERT_NO_FATAL_FAILURE(dragHat("lower", 1000, 600));  // far from the head all the way
     EXPECT_FLOAT_EQ(hat->x, 1000);
     EXPECT_FLOAT_EQ(hat->y, 600);
     EXPECT_TRUE(s->hatsTouchable());
     EXPECT_FALSE(s->redrawTaskList());
-    dragHat("lower", 900, 400);
+    ASSERT_NO_FATAL_FAILURE(dragHat("lower", 900, 400));
     EXPECT_FLOAT_EQ(hat->x, 900);
 
     // Just outside the snap circle, then just inside it.
@@ -249,20 +249,21 @@ TEST_F(ComparingPlay, HatsStayWhereLetGoAndSnapNearTheHead) {
 // While the guide dialog is open the hats stand still; while a snapped hat glides, the guide
 // cannot be opened, so the last hat of a level always ends in the award.
 TEST_F(ComparingPlay, GuideAndHatsKeepOutOfEachOther) {
-    open();
-    nb().touchVarod();
-    settle();
+    ASSERT_TRUE(open());
+    guide().touchVarod();
+    ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_TRUE(h.md().buttyOnScreen);
     NodePtr hat = s->hat("equal");
-    dragHat("equal", 300, 600);
+    ASSERT_NO_FATAL_FAILURE(dragHat("equal", 300, 600));
     EXPECT_FLOAT_EQ(hat->x, s->origX("equal"));
-    nb().touchVarod();
-    settle();
+    guide().touchVarod();
+    ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_FALSE(h.md().buttyOnScreen);
 
     while (h.md().numberAttempts < 8) right();
-    dragHat(rightHat(), ComparingNumbers::kDropX, ComparingNumbers::kDropY);
-    nb().touchVarod();  // during the glide: nothing
+    ASSERT_NO_FATAL_FAILURE(
+        dragHat(rightHat(), ComparingNumbers::kDropX, ComparingNumbers::kDropY));
+    guide().touchVarod();  // during the glide: nothing
     h.frames(2);
     EXPECT_EQ(level(3), 1);
     h.waitMs(2700);

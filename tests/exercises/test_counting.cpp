@@ -35,13 +35,13 @@ class CountingPlay : public ExercisePlay<Counting, 1> {
         h.waitMs(500);
     }
     void right() {
-        waitForStop();
+        ASSERT_NO_FATAL_FAILURE(waitForStop());
         const int before = h.md().numberAttempts;
         key(s->ballCount());
-        waitPastAttempt(before, 300);
+        ASSERT_TRUE(waitPastAttempt(before, 300));
     }
     void wrong() {
-        waitForStop();
+        ASSERT_NO_FATAL_FAILURE(waitForStop());
         key(s->ballCount() == 20 ? 19 : s->ballCount() + 1);
         h.waitMs(1700);  // the red spots
     }
@@ -53,8 +53,8 @@ class CountingPlay : public ExercisePlay<Counting, 1> {
 };
 
 TEST_F(CountingPlay, StopsWhenTheWatchedBallPassesTheMiddle) {
-    open();
-    waitForStop();
+    ASSERT_TRUE(open());
+    ASSERT_NO_FATAL_FAILURE(waitForStop());
     const int n = s->ballCount();
     NodePtr w = s->ball(Counting::watchBall(n))->view;
     EXPECT_LE(w->x, 600);
@@ -67,12 +67,12 @@ TEST_F(CountingPlay, StopsWhenTheWatchedBallPassesTheMiddle) {
 }
 
 TEST_F(CountingPlay, TicksAtLevelOneCountInTouchOrder) {
-    open();
+    ASSERT_TRUE(open());
     // Before the stop a touch does nothing.
     h.waitMs(200);
     tapBall(1);
     EXPECT_FALSE(s->isTouched(1));
-    waitForStop();
+    ASSERT_NO_FATAL_FAILURE(waitForStop());
     const int n = s->ballCount();
     std::vector<int> order;
     for (int i = n; i >= 1 && order.size() < 3; --i) order.push_back(i);
@@ -87,7 +87,7 @@ TEST_F(CountingPlay, TicksAtLevelOneCountInTouchOrder) {
         EXPECT_EQ(label->x, s->ball(order[k])->view->x);
     }
     // A wrong count keeps balls, ticks and labels; the right one clears the labels.
-    wrong();
+    ASSERT_NO_FATAL_FAILURE(wrong());
     EXPECT_TRUE(s->ballsFrozen());
     EXPECT_EQ(s->labels().size(), order.size());
     EXPECT_TRUE(s->isTouched(order[0]));
@@ -97,8 +97,8 @@ TEST_F(CountingPlay, TicksAtLevelOneCountInTouchOrder) {
 }
 
 TEST_F(CountingPlay, NoAnswerCountsDuringTheRedStepEvenWhenInputReopensEarly) {
-    open();
-    waitForStop();
+    ASSERT_TRUE(open());
+    ASSERT_NO_FATAL_FAILURE(waitForStop());
     const int n = s->ballCount();
     key(n == 20 ? 19 : n + 1);
     h.waitMs(500);
@@ -113,8 +113,8 @@ TEST_F(CountingPlay, NoAnswerCountsDuringTheRedStepEvenWhenInputReopensEarly) {
 }
 
 TEST_F(CountingPlay, SecondKeyAfterTheRightAnswerIsIgnored) {
-    open();
-    waitForStop();
+    ASSERT_TRUE(open());
+    ASSERT_NO_FATAL_FAILURE(waitForStop());
     key(s->ballCount());
     h.md().inputAllowed = true;  // as a closed guide dialog would set it
     key(s->ballCount() + 1);
@@ -123,7 +123,7 @@ TEST_F(CountingPlay, SecondKeyAfterTheRightAnswerIsIgnored) {
 
 // Answer scripts through the skeleton: R right, W wrong; then the attempt and the lit spots.
 TEST_F(CountingPlay, AnswerScripts) {
-    open();
+    ASSERT_TRUE(open());
     struct Step {
         char answer;
         int attempt, lit;  // after the answer has been dealt with
@@ -137,9 +137,9 @@ TEST_F(CountingPlay, AnswerScripts) {
     for (const Step& st : script) {
         SCOPED_TRACE(testing::Message() << "answer " << st.answer << " to attempt " << st.attempt);
         if (st.answer == 'W') {
-            wrong();
+            ASSERT_NO_FATAL_FAILURE(wrong());
         } else {
-            right();
+            ASSERT_NO_FATAL_FAILURE(right());
             h.frames(3);
         }
         EXPECT_EQ(h.md().numberAttempts, st.attempt);
@@ -147,7 +147,7 @@ TEST_F(CountingPlay, AnswerScripts) {
     }
     EXPECT_EQ(level(1), 1);
     // The eighth right answer: award once, level 1 -> 2 and exercise 2 unlocked.
-    right();
+    ASSERT_NO_FATAL_FAILURE(right());
     h.frames(5);
     EXPECT_EQ(level(1), 2);
     EXPECT_GE(level(2), 1);
@@ -156,7 +156,7 @@ TEST_F(CountingPlay, AnswerScripts) {
     h.waitMs(3000);
     EXPECT_EQ(level(1), 2);  // once only
     // Closing the award starts the next level at attempt 1, spots dark, new list.
-    nb().touchVarod();
+    guide().touchVarod();
     h.waitMs(1500);
     EXPECT_EQ(h.md().numberAttempts, 1);
     EXPECT_EQ(lit(), 0);
@@ -168,7 +168,7 @@ TEST_F(CountingPlay, AnswerScripts) {
 // count, the stop rule with balls left where the last attempt put them, the next attempt once
 // the last ball has landed, and the award exactly once.
 TEST_F(CountingPlay, ScriptedPlayerThroughLevelOne) {
-    open();
+    ASSERT_TRUE(open());
     int landed = 0;
     const ListenerId landings =
         h.game().loader.addPathFinishedListener([&](const LevelObjectPtr&) { ++landed; });
@@ -177,7 +177,7 @@ TEST_F(CountingPlay, ScriptedPlayerThroughLevelOne) {
     for (int round = 0; round < 12 && !h.md().buttyOnScreen; ++round) {
         const int attempt = h.md().numberAttempts;
         SCOPED_TRACE(testing::Message() << "attempt " << attempt << " round " << round);
-        waitForStop();
+        ASSERT_NO_FATAL_FAILURE(waitForStop());
         const int n = s->ballCount();
         // Stopped in the middle, also when the watched ball began at the left end of its path.
         const float wx = s->ball(Counting::watchBall(n))->view->x;
@@ -202,8 +202,8 @@ TEST_F(CountingPlay, ScriptedPlayerThroughLevelOne) {
         if (attempt == 3 && !wrongDone) {
             wrongDone = true;
             listBeforeWrong = s->taskList();
-            pressKey(n == 10 ? 9 : n + 1);
-            pressKey(n);  // during the red spots: nothing
+            ASSERT_TRUE(pressKey(n == 10 ? 9 : n + 1));
+            ASSERT_TRUE(pressKey(n));  // during the red spots: nothing
             h.waitMs(1700);
             EXPECT_EQ(h.md().numberAttempts, 2);
             EXPECT_EQ(lit(), 1);
@@ -212,8 +212,10 @@ TEST_F(CountingPlay, ScriptedPlayerThroughLevelOne) {
         }
 
         landed = 0;
-        pressKey(n);
-        if (attempt == 8) pressKey(n);  // a second press before the award counts for nothing
+        ASSERT_TRUE(pressKey(n));
+        if (attempt == 8) {
+            ASSERT_TRUE(pressKey(n));  // a second press before the award counts for nothing
+        }
         const int before = h.md().numberAttempts;
         int frame = 0, landedAt = -1;
         for (; frame < 200 && h.md().numberAttempts == before && !h.md().buttyOnScreen; ++frame) {
@@ -244,10 +246,10 @@ class CountingByLevel : public CountingPlay, public ::testing::WithParamInterfac
 
 TEST_P(CountingByLevel, TicksABall) {
     const int stored = GetParam();
-    open(stored);
-    waitForStop();
+    ASSERT_TRUE(open(stored));
+    ASSERT_NO_FATAL_FAILURE(waitForStop());
     // Effects keep quiet while the guide speaks her instruction.
-    h.waitForFrames([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 1200);
+    ASSERT_TRUE(h.waitForFrames([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 1200));
     const int plops = plays("plop");
     tapBall(1);
     tapBall(1);
@@ -260,17 +262,17 @@ TEST_P(CountingByLevel, TicksABall) {
 INSTANTIATE_TEST_SUITE_P(Levels, CountingByLevel, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(CountingPlay, LevelFourPlaysOnAndStaysFour) {
-    open(4);
+    ASSERT_TRUE(open(4));
     for (int a = 1; a <= 8 && !h.md().buttyOnScreen; ++a) {
-        waitForStop();
+        ASSERT_NO_FATAL_FAILURE(waitForStop());
         tapBall(1);
         EXPECT_FALSE(s->isTouched(1));
-        right();
+        ASSERT_NO_FATAL_FAILURE(right());
     }
     ASSERT_TRUE(h.md().buttyOnScreen);  // the award again
     h.waitMs(2000);
     EXPECT_EQ(level(1), 4);
-    nb().touchVarod();
+    guide().touchVarod();
     h.waitMs(1500);
     EXPECT_EQ(h.md().numberAttempts, 1);
     EXPECT_EQ(level(1), 4);
@@ -279,15 +281,15 @@ TEST_F(CountingPlay, LevelFourPlaysOnAndStaysFour) {
 // The next attempt re-enters the scene: the same view, no create, no second instruction; a new
 // visit in the same run builds the view again but stays silent too.
 TEST_F(CountingPlay, ReEntryKeepsTheViewAndSpeaksOnce) {
-    open();
+    ASSERT_TRUE(open());
     h.waitMs(100);
     EXPECT_EQ(plays("varod_count"), 1);
     const NodePtr firstBall = s->ball(1)->view;
-    right();
+    ASSERT_NO_FATAL_FAILURE(right());
     ASSERT_EQ(h.md().numberAttempts, 2);
     EXPECT_EQ(s->ball(1)->view, firstBall);
     EXPECT_EQ(lit(), 1);
-    waitForStop();
+    ASSERT_NO_FATAL_FAILURE(waitForStop());
     EXPECT_EQ(plays("varod_count"), 1);
 
     h.app().scenes->switchScene("sceneMenu");
@@ -306,34 +308,34 @@ class CountingBoard : public CountingPlay, public ::testing::WithParamInterface<
 
 TEST_P(CountingBoard, RisesByRangeAndTheStrapToggles) {
     const int range = GetParam();
-    open(1, range);
+    ASSERT_TRUE(open(1, range));
     const float parked = boardY();
     const float lift = range == 1 ? 115.5f : 231;
     for (int v : s->taskList()) EXPECT_LE(v, range == 1 ? 10 : 20);
 
-    h.waitForFrames([&] { return s->ballsFrozen(); }, 400);
+    ASSERT_TRUE(h.waitForFrames([&] { return s->ballsFrozen(); }, 400));
     ASSERT_TRUE(s->ballsFrozen());
-    ASSERT_TRUE(nb().moving);
+    ASSERT_TRUE(guide().moving);
     key(s->ballCount());  // while the board slides: nothing
     h.waitMs(500);
     EXPECT_EQ(h.md().numberAttempts, 1);
     EXPECT_TRUE(h.md().inputAllowed);
     EXPECT_FLOAT_EQ(boardY(), parked - lift);
-    const Bounds upper = nb().board().keys[10].lock()->contentBounds();
-    const Bounds lower = nb().board().keys[20].lock()->contentBounds();
+    const Bounds upper = guide().board().keys[10].lock()->contentBounds();
+    const Bounds lower = guide().board().keys[20].lock()->contentBounds();
     EXPECT_LE(upper.yMax, 800);
     EXPECT_EQ(lower.yMin < 800, range == 2);
 
-    pressKey(nb().board().strapDown);
+    ASSERT_TRUE(pressKey(guide().board().strapDown));
     h.waitMs(500);
     EXPECT_FLOAT_EQ(boardY(), parked);
-    pressKey(nb().board().strapUp);
+    ASSERT_TRUE(pressKey(guide().board().strapUp));
     h.waitMs(500);
     EXPECT_FLOAT_EQ(boardY(), parked - lift);
     EXPECT_FALSE(s->redrawTaskList());  // the strap is no answer
     EXPECT_EQ(h.md().numberAttempts, 1);
 
-    pressKey(s->ballCount());
+    ASSERT_TRUE(pressKey(s->ballCount()));
     h.waitMs(500);
     EXPECT_FLOAT_EQ(boardY(), parked);
     EXPECT_EQ(lit(), 1);
@@ -352,24 +354,24 @@ TEST(CountingGame, ThreeLevelsFromTheTitle) {
     ASSERT_EQ(h.current(), "scene1");
     auto* s = dynamic_cast<Counting*>(h.app().scenes->scene("scene1"));
     ASSERT_NE(s, nullptr);
-    Guide& nb = *h.game().guide;
+    Guide& guide = *h.game().guide;
 
     for (int lvl = 1; lvl <= 3; ++lvl) {
         SCOPED_TRACE(testing::Message() << "level " << lvl);
         for (int a = 1; a <= 8; ++a) {
-            h.waitForFrames([&] { return s->ballsFrozen(); }, 400);
+            ASSERT_TRUE(h.waitForFrames([&] { return s->ballsFrozen(); }, 400));
             ASSERT_TRUE(s->ballsFrozen()) << "attempt " << a;
             h.waitMs(500);
-            h.tapNode(nb.board().keys[size_t(s->ballCount())].lock());
+            ASSERT_TRUE(h.tapNode(guide.board().keys[size_t(s->ballCount())].lock()));
             for (int f = 0; f < 200 && h.md().numberAttempts == a && !h.md().buttyOnScreen; ++f)
                 h.frames(1);
         }
         ASSERT_TRUE(h.md().buttyOnScreen);
         EXPECT_EQ(h.md().data->exercise(1).level.get(), lvl + 1);
         h.waitMs(3000);  // the award shows
-        const NodePtr guide = nb.guide().group.lock();
-        ASSERT_TRUE(guide);
-        const Bounds g = guide->contentBounds();
+        const NodePtr guideNode = guide.guide().group.lock();
+        ASSERT_TRUE(guideNode);
+        const Bounds g = guideNode->contentBounds();
         h.tap((g.xMin + g.xMax) / 2, (g.yMin + g.yMax) / 2);
         h.waitMs(2000);
         ASSERT_FALSE(h.md().buttyOnScreen);

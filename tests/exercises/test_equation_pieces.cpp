@@ -96,7 +96,10 @@ TEST(EquationInk, BreakingUpThroughItsTasks) {
         bool twoDigits = false;
         for (int attempt = 1; attempt <= 8; ++attempt) {
             SCOPED_TRACE(testing::Message() << "level " << level << " attempt " << attempt);
-            h.waitForFrames([&] { return s->answerOpen() && h.md().numberAttempts == attempt; });
+            ASSERT_TRUE(h.waitForFrames([&] {
+                return s->answerOpen() && h.md().numberAttempts == attempt && h.md().inputAllowed &&
+                       !h.game().guide->moving;
+            }));
             NodePtr panel;
             for (const NodePtr& c : s->lid()->children())
                 if (c->name == "rec_result") panel = c;
@@ -107,8 +110,8 @@ TEST(EquationInk, BreakingUpThroughItsTasks) {
             s->holder()->x = panel->x, s->holder()->xScale = s->holder()->yScale = 1;
             std::vector<NodePtr> texts;
             for (int i = 0; i < 5; ++i) texts.push_back(s->equationText(i));
-            expectEven(shownInk(texts, {s->answerBox()}), BreakingUpNumbers::kGap,
-                       panel->contentBounds());
+            ASSERT_NO_FATAL_FAILURE(expectEven(shownInk(texts, {s->answerBox()}),
+                                               BreakingUpNumbers::kGap, panel->contentBounds()));
             // The pale panel lies inside the lid's red frame (18 units in from its edges).
             const Bounds lid{s->lidHomeX() - s->lidWidth() / 2 + 26, 0,
                              s->lidHomeX() + s->lidWidth() / 2 - 26, 0};
@@ -132,7 +135,7 @@ TEST(EquationInk, NumberLineBeforeAndAfterTheHop) {
     Harness h;
     auto* s = h.openExercise<NumberLineExercise>(5, 2, 1);
     ASSERT_NE(s, nullptr);
-    h.waitForFrames([&] { return s->answerOpen() && h.md().inputAllowed; });
+    ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen() && h.md().inputAllowed; }));
     h.waitMs(1100);  // the panel has grown
     std::vector<NodePtr> texts;
     for (int i = 0; i < 5; ++i) texts.push_back(s->rowText(i));
@@ -147,18 +150,18 @@ TEST(EquationInk, NumberLineBeforeAndAfterTheHop) {
     };
     std::vector<Bounds> ink = shownInk(texts, {s->answerBox()});
     EXPECT_EQ(ink.size(), 4u);  // the box with a, the operator, b and "="
-    expectEven(ink, NumberLineExercise::kGap, display);
+    ASSERT_NO_FATAL_FAILURE(expectEven(ink, NumberLineExercise::kGap, display));
     expectCentred(ink);
 
     NodePtr start = s->line().point(s->task().a);
     ASSERT_TRUE(start);
     const Bounds p = start->contentBounds();
     h.tap((p.xMin + p.xMax) / 2, (p.yMin + p.yMax) / 2);
-    h.waitForFrames([&] { return s->answerOpen() && h.md().inputAllowed; });
+    ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen() && h.md().inputAllowed; }));
     h.waitMs(NumberLineExercise::kRecentreMs + 50);
     ink = shownInk(texts, {s->answerBox()});
     EXPECT_EQ(ink.size(), 5u);
-    expectEven(ink, NumberLineExercise::kGap, display);
+    ASSERT_NO_FATAL_FAILURE(expectEven(ink, NumberLineExercise::kGap, display));
     expectCentred(ink);
 }
 
@@ -175,7 +178,7 @@ TEST(EquationInk, SwappingNumbersPanel) {
         h.waitMs(300);
         const Bounds pb = s->podium(s->rightPodium())->contentBounds();
         h.tap((pb.xMin + pb.xMax) / 2, (pb.yMin + pb.yMax) / 2);
-        h.waitForFrames([&] { return s->answerOpen() && !h.game().guide->moving; });
+        ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen() && !h.game().guide->moving; }));
         h.waitMs(700);  // the panel has dropped
         NodePtr face;
         for (const NodePtr& c : s->panel()->children())

@@ -107,9 +107,9 @@ TEST_P(InverseInSightAt, NothingCoversTheTask) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, InverseInSightAt,
                          ::testing::Values(Size{1200, 800}, Size{1920, 1080}, Size{1600, 1200}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
                          });
 
 // Bridging through 10 shares the line: its frog and labels stay off its task too, with half

@@ -40,24 +40,24 @@ TEST(ExerciseScreens, RaisedBoardUnderTheOpenDialog) {
         Harness h;
         Exercise* e = h.openExercise<Exercise>(row.exercise, 1, 2);
         ASSERT_NE(e, nullptr);
-        h.waitForFrames([&] { return e->answerOpen() && !h.game().guide->moving; });
-        Guide& nb = *h.game().guide;
+        ASSERT_TRUE(h.waitForFrames([&] { return e->answerOpen() && !h.game().guide->moving; }));
+        Guide& guide = *h.game().guide;
         for (int open = 0; open < 2; ++open) {  // a second opening keeps the order too
-            nb.touchVarod();
+            guide.touchVarod();
             h.waitMs(1500);
             ASSERT_TRUE(h.md().buttyOnScreen);
-            NodePtr view = nb.guide().view.lock(), keys = h.md().keyboardGroup.lock();
-            NodePtr dim = nb.guide().dim.lock(), guide = nb.guide().group.lock();
-            ASSERT_TRUE(view && keys && dim && guide);
+            NodePtr view = guide.guide().view.lock(), keys = h.md().keyboardGroup.lock();
+            NodePtr dim = guide.guide().dim.lock(), guideNode = guide.guide().group.lock();
+            ASSERT_TRUE(view && keys && dim && guideNode);
             EXPECT_EQ(indexIn(*view, keys) > indexIn(*view, dim), row.overDim);
-            EXPECT_GT(indexIn(*view, guide), indexIn(*view, keys));
-            EXPECT_GT(indexIn(*view, nb.guide().backBubble.lock()), indexIn(*view, keys));
-            EXPECT_GT(indexIn(*view, nb.guide().questionBubble.lock()), indexIn(*view, keys));
+            EXPECT_GT(indexIn(*view, guideNode), indexIn(*view, keys));
+            EXPECT_GT(indexIn(*view, guide.guide().backBubble.lock()), indexIn(*view, keys));
+            EXPECT_GT(indexIn(*view, guide.guide().questionBubble.lock()), indexIn(*view, keys));
             if (open == 0 && row.exercise == 8) {
                 ASSERT_TRUE(h.keepShot("bridging_dialog.png"));
             }
-            nb.touchVarod();
-            h.waitForFrames([&] { return !h.md().buttyOnScreen && !nb.guideBusy; });
+            guide.touchVarod();
+            ASSERT_TRUE(h.waitForFrames([&] { return !h.md().buttyOnScreen && !guide.guideBusy; }));
         }
     }
 }
@@ -85,25 +85,25 @@ TEST_F(LineLabels, InverseOperationsToTwenty) {
         s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(n)});
     };
     auto ready = [&] {
-        h.waitForFrames(
-            [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
+        ASSERT_TRUE(h.waitForFrames(
+            [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; }));
         h.waitMs(1100);  // the line has slid
     };
     for (int attempt = 1; attempt <= 4; ++attempt) {
         SCOPED_TRACE(testing::Message() << "attempt " << attempt);
         ready();
         const InverseOperations::Task k = s->task();
-        expectClear(s->line(), k.a);
+        ASSERT_NO_FATAL_FAILURE(expectClear(s->line(), k.a));
         if (std::abs(k.a - k.r) <= 10) expectClear(s->line(), k.r);
         if (attempt == 1) {
             ASSERT_TRUE(h.keepShot("inverse_twenty.png"));
         }
         key(k.r);
         ready();
-        expectClear(s->line(), k.r);
+        ASSERT_NO_FATAL_FAILURE(expectClear(s->line(), k.r));
         key(k.r);
         key(k.a);
-        h.waitForFrames([&] { return h.md().numberAttempts != attempt; }, 600);
+        ASSERT_TRUE(h.waitForFrames([&] { return h.md().numberAttempts != attempt; }, 600));
     }
 }
 
@@ -111,13 +111,14 @@ TEST_F(LineLabels, BridgingStepThree) {
     auto* s = h.openExercise<BridgingThroughTen>(8, 3, 2);
     ASSERT_NE(s, nullptr);
     for (int step = 1; step <= 3; ++step) {
-        h.waitForFrames(
-            [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; });
+        ASSERT_TRUE(h.waitForFrames(
+            [&] { return h.md().inputAllowed && s->answerOpen() && !h.game().guide->moving; }));
         h.waitMs(100);  // the opening slide ends as the frog lands
         ASSERT_EQ(s->step(), step);
         const BridgingThroughTen::Task k = s->task();
-        expectClear(s->line(), 10);  // from the start to 10, then from 10 to the target
-        expectClear(s->line(), step == 1 ? k.a : k.target);
+        ASSERT_NO_FATAL_FAILURE(
+            expectClear(s->line(), 10));  // from the start to 10, then from 10 to the target
+        ASSERT_NO_FATAL_FAILURE(expectClear(s->line(), step == 1 ? k.a : k.target));
         if (step == 3) break;
         const int answer = step == 1 ? k.first : k.second;
         s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = std::to_string(answer)});
@@ -308,7 +309,7 @@ TEST(EquationLayout, BreakingUpAndNumberLineOnScreen) {
         Harness h;
         auto* s = h.openExercise<BreakingUpNumbers>(4, level, 1);
         ASSERT_NE(s, nullptr);
-        h.waitForFrames([&] { return s->answerOpen(); });
+        ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen(); }));
         NodePtr panel;
         for (const NodePtr& c : s->lid()->children())
             if (c->name == "rec_result") panel = c;
@@ -319,7 +320,7 @@ TEST(EquationLayout, BreakingUpAndNumberLineOnScreen) {
         s->lid()->x = s->lidHomeX();  // the row as it shows on the closed lid
         // (on the open lid the row may move and shrink to stay on screen)
         s->holder()->x = panel->x, s->holder()->xScale = s->holder()->yScale = 1;
-        expectApart(pieces, panel->contentBounds());
+        ASSERT_NO_FATAL_FAILURE(expectApart(pieces, panel->contentBounds()));
     }
 }
 
@@ -327,7 +328,7 @@ TEST(EquationLayout, BreakingUpAndNumberLineOnScreen) {
 // breaks away from its neighbours where the parts meet.
 TEST(ExerciseScreens, LongLineIsOneTube) {
     Harness h;
-    h.openExercise(7, 1, 2);
+    ASSERT_TRUE(h.openExercise(7, 1, 2));
     h.waitMs(3000);
     NodePtr left;
     for (const NodePtr& c : h.screen<InverseOperations>(7)->line().lineGroup()->children())
@@ -367,16 +368,16 @@ Running running(Harness& h) {
 
 // Leaves through the back key and the back bubble, and waits in the menu until it rests.
 void leave(Harness& h) {
-    Guide& nb = *h.game().guide;
-    h.waitForFrames([&] { return !nb.guideBusy; }, 300);
-    nb.touchVarod();
-    h.waitForFrames([&] {
-        NodePtr b = nb.guide().backBubble.lock();
-        return b && b->isVisible && !nb.guideBusy;
-    });
-    NodePtr back = nb.guide().backBubble.lock();
+    Guide& guide = *h.game().guide;
+    ASSERT_TRUE(h.waitForFrames([&] { return !guide.guideBusy; }, 300));
+    guide.touchVarod();
+    ASSERT_TRUE(h.waitForFrames([&] {
+        NodePtr b = guide.guide().backBubble.lock();
+        return b && b->isVisible && !guide.guideBusy;
+    }));
+    NodePtr back = guide.guide().backBubble.lock();
     ASSERT_TRUE(h.tapNode(back));
-    h.waitForFrames([&] { return h.current() == "sceneMenu"; });
+    ASSERT_TRUE(h.waitForFrames([&] { return h.current() == "sceneMenu"; }));
     h.waitMs(6000);
 }
 
@@ -414,7 +415,8 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             if (moment == kOpening) {
                 h.waitMs(300);
             } else {
-                h.waitForFrames([&] { return e->answerOpen() && !h.game().guide->moving; });
+                ASSERT_TRUE(
+                    h.waitForFrames([&] { return e->answerOpen() && !h.game().guide->moving; }));
                 if (moment == kRedFlash) {
                     // 20 is never the answer of the first step of these tasks
                     e->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = "20"});
@@ -423,7 +425,7 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             }
             const size_t played = h.app().audio->playLog().size();
             const NodeRef oldBoard = h.md().keyboardGroup;
-            leave(h);
+            ASSERT_NO_FATAL_FAILURE(leave(h));
             EXPECT_EQ(h.current(), "sceneMenu");
             EXPECT_EQ(running(h), menu);
             for (int c = 0; c < 8; ++c)
@@ -439,7 +441,8 @@ TEST(ExerciseScreens, LeavingAtAnyMomentLeavesNothingBehind) {
             // Back again: a fresh first attempt on a quiet board.
             h.md().scene = number;
             h.app().scenes->switchScene("scene" + std::to_string(number));
-            h.waitForFrames([&] { return h.current() == "scene" + std::to_string(number); });
+            ASSERT_TRUE(
+                h.waitForFrames([&] { return h.current() == "scene" + std::to_string(number); }));
             h.frames(2);
             EXPECT_EQ(h.md().numberAttempts, 1);
             EXPECT_FALSE(h.md().buttyOnScreen);

@@ -70,26 +70,27 @@ class NumberLinePlay : public ExercisePlay<NumberLineExercise, 5> {
     void tapPoint(int n) { ASSERT_TRUE(h.tapNode(s->line().point(n))); }
     // Taps the start point and waits until the frog has landed.
     void hop() {
-        tapPoint(s->task().a);
+        ASSERT_NO_FATAL_FAILURE(tapPoint(s->task().a));
         ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen(); }, 200));
         ASSERT_FALSE(s->line().atHome());
     }
     // Taps the result and waits for the next attempt or the award.
     void finish() {
         const int before = h.md().numberAttempts;
-        tapPoint(s->task().r);
-        waitPastAttempt(before, 400);
+        ASSERT_NO_FATAL_FAILURE(tapPoint(s->task().r));
+        ASSERT_TRUE(waitPastAttempt(before, 400));
         h.frames(2);
     }
     int wrongOf(int n) { return n == 10 ? 9 : n + 1; }
     // Effects keep quiet while the guide speaks: waits until she is done.
     void quiet() {
-        h.waitForFrames([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 1200);
+        ASSERT_TRUE(
+            h.waitForFrames([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 1200));
     }
 };
 
 TEST_F(NumberLinePlay, LayoutOfTheLine) {
-    open();
+    ASSERT_TRUE(open());
     NumberLine& l = s->line();
     for (int n = 0; n <= 10; ++n) {
         SCOPED_TRACE(n);
@@ -114,28 +115,28 @@ TEST_F(NumberLinePlay, LayoutOfTheLine) {
 
 // One attempt as the child plays it: a wrong start, the hop, a wrong result, the arc.
 TEST_F(NumberLinePlay, OneAttemptWithWrongTaps) {
-    open();
+    ASSERT_TRUE(open());
     h.waitMs(900);  // the frog has faded in
     const NumberLineExercise::Task k = s->task();
     EXPECT_TRUE(k.addition);
     EXPECT_FALSE(s->rowText(4)->isVisible);
 
     // The result while the frog is still in the hat counts as wrong.
-    tapPoint(k.r);
+    ASSERT_NO_FATAL_FAILURE(tapPoint(k.r));
     EXPECT_TRUE(s->redrawTaskList());
     EXPECT_FALSE(h.md().inputAllowed);
-    tapPoint(k.a);  // during the red spots: nothing
+    ASSERT_NO_FATAL_FAILURE(tapPoint(k.a));  // during the red spots: nothing
     EXPECT_TRUE(s->line().atHome());
     h.waitMs(1600);
     EXPECT_EQ(h.md().numberAttempts, 1);
 
-    quiet();
+    ASSERT_NO_FATAL_FAILURE(quiet());
     const int frogs = plays("/frog."), jumps = plays("/jump.");
-    tapPoint(k.a);
+    ASSERT_NO_FATAL_FAILURE(tapPoint(k.a));
     EXPECT_FALSE(h.md().inputAllowed);
     EXPECT_EQ(plays("/frog."), frogs + 1);
     h.waitMs(200);
-    tapPoint(k.r);  // during the hop: nothing
+    ASSERT_NO_FATAL_FAILURE(tapPoint(k.r));  // during the hop: nothing
     int frames = 1 + 12 + 1;
     for (; frames < 200 && !s->answerOpen(); ++frames) h.frames(1);
     EXPECT_NEAR(frames, 18 + 60, 3);  // rise 300 ms, flight 1000 ms
@@ -147,7 +148,7 @@ TEST_F(NumberLinePlay, OneAttemptWithWrongTaps) {
     EXPECT_NEAR(s->answerBox()->x, inkCentreX(*s->rowText(4)), 1e-3);
 
     // A second tap on the start point is wrong too; the frog stays.
-    tapPoint(k.a);
+    ASSERT_NO_FATAL_FAILURE(tapPoint(k.a));
     EXPECT_FALSE(h.md().inputAllowed);
     h.waitMs(1600);
     EXPECT_FLOAT_EQ(frog->x, land.x);
@@ -156,7 +157,7 @@ TEST_F(NumberLinePlay, OneAttemptWithWrongTaps) {
     // The arc: 63 positions, then the end on the 64th frame.
     const float startY = frog->y;
     const float w = s->line().point(k.r)->x - land.x;
-    tapPoint(k.r);  // one frame: the arc begins at once
+    ASSERT_NO_FATAL_FAILURE(tapPoint(k.r));  // one frame: the arc begins at once
     EXPECT_TRUE(s->rowText(4)->isVisible);
     EXPECT_EQ(s->line().arcState(), ArcState::Running);
     EXPECT_EQ(plays("/jump."), jumps + 2);
@@ -198,13 +199,13 @@ TEST_F(NumberLinePlay, OneAttemptWithWrongTaps) {
 }
 
 TEST_F(NumberLinePlay, SomersaultTurnsWithTheJump) {
-    open(2);  // subtractions: the frog jumps left
+    ASSERT_TRUE(open(2));  // subtractions: the frog jumps left
     h.waitMs(900);
     NodePtr frog = s->line().animal();
     const float before = frog->rotation;
-    hop();
+    ASSERT_NO_FATAL_FAILURE(hop());
     EXPECT_EQ(frog->rotation, before);  // the flight leaves it alone
-    tapPoint(s->task().r);
+    ASSERT_NO_FATAL_FAILURE(tapPoint(s->task().r));
     h.waitMs(1200);
     EXPECT_FALSE(s->task().addition);
     EXPECT_FLOAT_EQ(frog->rotation, before - 360);
@@ -212,7 +213,7 @@ TEST_F(NumberLinePlay, SomersaultTurnsWithTheJump) {
 
 // A whole level by a scripted player: one wrong tap at attempt 4, the award once, level 4 next.
 TEST_F(NumberLinePlay, ScriptedPlayerThroughLevelThree) {
-    open(3);
+    ASSERT_TRUE(open(3));
     bool wrongDone = false;
     for (int round = 0; round < 12 && !h.md().buttyOnScreen; ++round) {
         const int attempt = h.md().numberAttempts;
@@ -220,15 +221,15 @@ TEST_F(NumberLinePlay, ScriptedPlayerThroughLevelThree) {
         EXPECT_EQ(s->task().addition, attempt % 2 == 0);
         EXPECT_LE(std::max(s->task().a, s->task().r), 10);
         h.waitMs(900);
-        hop();
+        ASSERT_NO_FATAL_FAILURE(hop());
         if (attempt == 4 && !wrongDone) {
             wrongDone = true;
-            tapPoint(wrongOf(s->task().r));
+            ASSERT_NO_FATAL_FAILURE(tapPoint(wrongOf(s->task().r)));
             h.waitMs(1600);
             EXPECT_EQ(h.md().numberAttempts, 3);
             EXPECT_EQ(lit(), 2);
         }
-        finish();
+        ASSERT_NO_FATAL_FAILURE(finish());
     }
     ASSERT_TRUE(wrongDone);
     ASSERT_TRUE(h.md().buttyOnScreen);
@@ -236,7 +237,7 @@ TEST_F(NumberLinePlay, ScriptedPlayerThroughLevelThree) {
     h.waitMs(3000);
     EXPECT_EQ(level(5), 4);  // raised once
     EXPECT_GE(level(6), 1);  // the next exercise is open
-    nb().touchVarod();
+    guide().touchVarod();
     h.waitMs(1500);
     EXPECT_EQ(h.md().numberAttempts, 1);
     EXPECT_EQ(lit(), 0);
@@ -247,36 +248,36 @@ TEST_F(NumberLinePlay, ScriptedPlayerThroughLevelThree) {
 
 // Taps while the guide dialog is open do nothing; closing it does not open input in the hop.
 TEST_F(NumberLinePlay, GuideDialogGatesTheTaps) {
-    open();
-    quiet();
-    nb().touchVarod();  // opens the dialog
+    ASSERT_TRUE(open());
+    ASSERT_NO_FATAL_FAILURE(quiet());
+    guide().touchVarod();  // opens the dialog
     h.waitMs(1500);
     ASSERT_TRUE(h.md().buttyOnScreen);
-    tapPoint(s->task().a);
+    ASSERT_NO_FATAL_FAILURE(tapPoint(s->task().a));
     EXPECT_TRUE(s->line().atHome());
     EXPECT_FALSE(s->redrawTaskList());
-    nb().touchVarod();  // closes it
+    guide().touchVarod();  // closes it
     h.waitMs(1500);
     ASSERT_FALSE(h.md().buttyOnScreen);
-    tapPoint(s->task().a);
+    ASSERT_NO_FATAL_FAILURE(tapPoint(s->task().a));
     h.waitMs(100);
     h.md().inputAllowed = true;  // as a closed dialog would set it mid-hop
-    tapPoint(s->task().r);
+    ASSERT_NO_FATAL_FAILURE(tapPoint(s->task().r));
     EXPECT_EQ(s->line().arcState(), ArcState::Ended);
     EXPECT_FALSE(s->redrawTaskList());
 }
 
 TEST_F(NumberLinePlay, NumberRangeTwoStaysWithinTen) {
-    open(1, 2);
+    ASSERT_TRUE(open(1, 2));
     for (int v : s->taskList()) EXPECT_LE(v, 10);
 }
 
 TEST_F(NumberLinePlay, Pictures) {
-    open();
+    ASSERT_TRUE(open());
     h.waitMs(900);
     ASSERT_TRUE(h.keepShot("numberline_start.png"));
-    hop();
-    tapPoint(s->task().r);
+    ASSERT_NO_FATAL_FAILURE(hop());
+    ASSERT_NO_FATAL_FAILURE(tapPoint(s->task().r));
     h.frames(40);
     ASSERT_TRUE(h.keepShot("numberline_arc.png"));
 }
@@ -285,7 +286,7 @@ TEST_F(NumberLinePlay, Pictures) {
 class InversePlay : public ExercisePlay<InverseOperations, 7> {
   protected:
     // Waits until the exercise takes a key again (or gives up after 5 s).
-    void waitForInput() { ExercisePlay::waitForInput(300); }
+    [[nodiscard]] bool waitForInput() { return ExercisePlay::waitForInput(300); }
     float lineX() { return s->line().lineGroup()->x; }
     // After the slide the rabbit's point n shows, and the task's other number with it when
     // the two fit on the screen together.
@@ -320,7 +321,7 @@ TEST(InverseTask, RangeAndOperation) {
 // A level with numbers to 20: three steps an attempt, the turns, the scroll, a wrong key in
 // each step of the first attempt, the award once.
 TEST_F(InversePlay, ScriptedPlayerThroughLevelThree) {
-    open(3, 2);
+    ASSERT_TRUE(open(3, 2));
     for (int v : s->taskList()) EXPECT_LE(v, 20);
     NodePtr rabbit = s->line().animal();
     int rounds = 0;
@@ -333,7 +334,7 @@ TEST_F(InversePlay, ScriptedPlayerThroughLevelThree) {
         EXPECT_EQ(s->step(), 1);
         key(k.r);  // before the rabbit has landed: nothing
         EXPECT_EQ(s->step(), 1);
-        waitForInput();
+        ASSERT_TRUE(waitForInput());
         const Point land = s->line().landingPoint(k.a);
         EXPECT_FLOAT_EQ(rabbit->x, land.x);
         EXPECT_FLOAT_EQ(rabbit->y, land.y);
@@ -347,7 +348,7 @@ TEST_F(InversePlay, ScriptedPlayerThroughLevelThree) {
         h.waitMs(600);
         EXPECT_EQ(rabbit->xScale, k.r > k.a ? 1.f : -1.f);
         expectShows(k.r, k.a);
-        waitForInput();
+        ASSERT_TRUE(waitForInput());
         EXPECT_EQ(s->step(), 2);
         EXPECT_NEAR(s->answerBox()->x, inkCentreX(*s->text(InverseOperations::kFirst2)), 1e-3);
         const float x = rabbit->x;
@@ -376,13 +377,13 @@ TEST_F(InversePlay, ScriptedPlayerThroughLevelThree) {
 }
 
 TEST_F(InversePlay, NumbersToTenNeverScroll) {
-    open(1, 1);
+    ASSERT_TRUE(open(1, 1));
     for (int v : s->taskList()) EXPECT_LE(v, 10);
     for (int a = 1; a <= 3; ++a) {
-        waitForInput();
+        ASSERT_TRUE(waitForInput());
         EXPECT_LE(s->task().r, 10);
         key(s->task().r);
-        waitForInput();
+        ASSERT_TRUE(waitForInput());
         key(s->task().r);
         key(s->task().a);
         h.waitMs(1100);
@@ -424,10 +425,10 @@ TEST(BridgingTask, EveryTaskCrossesTen) {
 // the traces that slide with the line, a wrong key, the award once.
 using BridgingPlay = ExercisePlay<BridgingThroughTen, 8>;
 TEST_F(BridgingPlay, ScriptedPlayerThroughLevelThree) {
-    open(3, 2);
+    ASSERT_TRUE(open(3, 2));
     for (int v : s->taskList()) EXPECT_LE(v, 8);
     EXPECT_EQ(s->storedLevel(), 3);
-    auto waitForInput = [&] { ExercisePlay::waitForInput(400); };
+    auto waitForInput = [&] { return ExercisePlay::waitForInput(400); };
     bool wrongDone = false;
     int rounds = 0;
     for (; rounds < 12 && !h.md().buttyOnScreen; ++rounds) {
@@ -463,7 +464,7 @@ TEST_F(BridgingPlay, ScriptedPlayerThroughLevelThree) {
         EXPECT_EQ(s->line().jumpLabel()->text.text, numbered(k.op(), k.second));
         const int before = h.md().numberAttempts;  // one less after the wrong key
         key(k.target);
-        waitPastAttempt(before, 300);
+        ASSERT_TRUE(waitPastAttempt(before, 300));
         h.frames(2);
     }
     EXPECT_TRUE(wrongDone);

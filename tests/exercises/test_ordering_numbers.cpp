@@ -52,7 +52,7 @@ class OrderingPlay : public ExercisePlay<OrderingNumbers, 2> {
     void waitLanded() {
         ASSERT_TRUE(h.waitForFrames([&] { return s->hasLanded(4); }, 120));
     }
-    void tapBall(int i) { h.tapNode(s->ball(i)->view); }
+    [[nodiscard]] bool tapBall(int i) { return h.tapNode(s->ball(i)->view); }
     int ballWith(int number) {
         for (int i = 1; i <= OrderingNumbers::kBalls; ++i)
             if (s->numberOf(i) == number) return i;
@@ -61,7 +61,7 @@ class OrderingPlay : public ExercisePlay<OrderingNumbers, 2> {
     // Touches the balls after the marked one in the order.
     void touchInOrder() {
         for (int k = 1; k < OrderingNumbers::kBalls; ++k)
-            tapBall(ballWith(s->ballNumbers()[size_t(k)]));
+            ASSERT_TRUE(tapBall(ballWith(s->ballNumbers()[size_t(k)])));
     }
     // Waits until the next attempt has begun or the award is up; the frames it took.
     int waitNextAttempt() {
@@ -79,7 +79,7 @@ class OrderingPlay : public ExercisePlay<OrderingNumbers, 2> {
 };
 
 TEST_F(OrderingPlay, DropMarksTheFirstBallAndLandingOpensTheBalls) {
-    open();
+    ASSERT_TRUE(open());
     h.frames(20);  // mid-drop
     const int first = ballWith(*std::min_element(s->ballNumbers().begin(), s->ballNumbers().end()));
     EXPECT_EQ(s->ballNumbers()[0], s->numberOf(first));  // sorted ascending after the drop
@@ -88,19 +88,19 @@ TEST_F(OrderingPlay, DropMarksTheFirstBallAndLandingOpensTheBalls) {
     EXPECT_FALSE(s->hasLanded(first));
     const int second = ballWith(s->ballNumbers()[1]);
     EXPECT_EQ(sequenceOf(second), "SeqGreen");
-    tapBall(second);  // still falling: nothing
+    ASSERT_TRUE(tapBall(second));  // still falling: nothing
     EXPECT_EQ(s->orderedCount(), 1);
     h.keepShot("scene2_drop.png");
 
-    waitLanded();
+    ASSERT_NO_FATAL_FAILURE(waitLanded());
     for (int i = 1; i <= 4; ++i) {
         EXPECT_TRUE(onSlot(s->ball(i)->view, i)) << i;
         EXPECT_EQ(s->label(i)->view->text.text, std::to_string(s->numberOf(i)));
     }
-    tapBall(first);  // marked already: nothing, and no red spots
+    ASSERT_TRUE(tapBall(first));  // marked already: nothing, and no red spots
     EXPECT_EQ(s->orderedCount(), 1);
     EXPECT_TRUE(h.md().inputAllowed);
-    tapBall(second);
+    ASSERT_TRUE(tapBall(second));
     EXPECT_EQ(s->orderedCount(), 2);
     EXPECT_EQ(sequenceOf(second), "SeqDarkGreen");
     h.keepShot("scene2_ordering.png");
@@ -109,23 +109,23 @@ TEST_F(OrderingPlay, DropMarksTheFirstBallAndLandingOpensTheBalls) {
 // The example of a child ordering 2, 9, 4, 7 after one wrong touch: the marks stay through the
 // red spots, touches during them do nothing, and three balls roll along their arcs.
 TEST_F(OrderingPlay, WrongTouchThenRollsIntoOrder) {
-    open();
+    ASSERT_TRUE(open());
     restartWith({2, 9, 4, 7});
     ASSERT_EQ(h.md().numberAttempts, 2);
-    waitLanded();
+    ASSERT_NO_FATAL_FAILURE(waitLanded());
     EXPECT_TRUE(s->isTouched(1));
-    tapBall(3);  // 4: right
-    tapBall(2);  // 9 before 7: wrong
+    ASSERT_TRUE(tapBall(3));  // 4: right
+    ASSERT_TRUE(tapBall(2));  // 9 before 7: wrong
     EXPECT_FALSE(h.md().inputAllowed);
-    tapBall(4);  // during the red spots
+    ASSERT_TRUE(tapBall(4));  // during the red spots
     EXPECT_EQ(s->orderedCount(), 2);
     h.waitMs(1600);
     EXPECT_EQ(h.md().numberAttempts, 1);  // the wrong touch cost attempt 2
     EXPECT_TRUE(s->isTouched(3));
     EXPECT_FALSE(s->isTouched(2));
 
-    tapBall(4);
-    tapBall(2);
+    ASSERT_TRUE(tapBall(4));
+    ASSERT_TRUE(tapBall(2));
     EXPECT_EQ(s->orderedCount(), 4);
     EXPECT_EQ(s->rollCount(), 6);
     EXPECT_FALSE(h.md().inputAllowed);
@@ -136,7 +136,7 @@ TEST_F(OrderingPlay, WrongTouchThenRollsIntoOrder) {
     }
     h.frames(50);
     h.keepShot("scene2_roll.png");
-    h.waitForFrames([&] { return s->rollsEnded() >= 6; }, 110);
+    ASSERT_TRUE(h.waitForFrames([&] { return s->rollsEnded() >= 6; }, 110));
     EXPECT_EQ(s->rollsEnded(), 6);
     const int slotOf[] = {1, 4, 2, 3};  // ball i ends on this slot
     for (int i = 1; i <= 4; ++i) {
@@ -151,10 +151,10 @@ TEST_F(OrderingPlay, WrongTouchThenRollsIntoOrder) {
 }
 
 TEST_F(OrderingPlay, NothingRollsWhenTheSlotsAreInOrder) {
-    open();
+    ASSERT_TRUE(open());
     restartWith({1, 2, 3, 4});
-    waitLanded();
-    touchInOrder();
+    ASSERT_NO_FATAL_FAILURE(waitLanded());
+    ASSERT_NO_FATAL_FAILURE(touchInOrder());
     EXPECT_EQ(s->rollCount(), 0);
     h.waitMs(900);
     EXPECT_EQ(s->ballGroup(1)->alpha, 1);
@@ -165,34 +165,34 @@ TEST_F(OrderingPlay, NothingRollsWhenTheSlotsAreInOrder) {
 }
 
 TEST_F(OrderingPlay, DescendingAtLevelTwoOverTwenty) {
-    open(2, 2);
+    ASSERT_TRUE(open(2, 2));
     EXPECT_EQ(s->orderMode(), OrderingNumbers::OrderMode::High);
     for (int v : s->ballNumbers()) EXPECT_TRUE(v >= 1 && v <= 20) << v;
     EXPECT_TRUE(std::is_sorted(s->ballNumbers().rbegin(), s->ballNumbers().rend()));
     restartWith({7, 1, 13, 20});
     EXPECT_TRUE(s->isTouched(4));  // the largest, 20, is marked
-    waitLanded();
-    tapBall(2);  // 1 before 13: wrong
+    ASSERT_NO_FATAL_FAILURE(waitLanded());
+    ASSERT_TRUE(tapBall(2));  // 1 before 13: wrong
     h.waitMs(1600);
-    tapBall(3), tapBall(1), tapBall(2);
+    ASSERT_TRUE(tapBall(3) && tapBall(1) && tapBall(2));
     EXPECT_EQ(s->orderedCount(), 4);
 }
 
 // At level 3 the order flips once at the end of every attempt, a wrong touch or not.
 TEST_F(OrderingPlay, AlternatesFromAttemptToAttemptAtLevelThree) {
-    open(3);
+    ASSERT_TRUE(open(3));
     using M = OrderingNumbers::OrderMode;
     EXPECT_EQ(s->orderMode(), M::Low);
-    waitLanded();
+    ASSERT_NO_FATAL_FAILURE(waitLanded());
     const int wrong = ballWith(s->ballNumbers()[2]);
-    tapBall(wrong);
+    ASSERT_TRUE(tapBall(wrong));
     h.waitMs(1600);
-    touchInOrder();
+    ASSERT_NO_FATAL_FAILURE(touchInOrder());
     waitNextAttempt();
     EXPECT_EQ(s->orderMode(), M::High);
     EXPECT_TRUE(std::is_sorted(s->ballNumbers().rbegin(), s->ballNumbers().rend()));
-    waitLanded();
-    touchInOrder();
+    ASSERT_NO_FATAL_FAILURE(waitLanded());
+    ASSERT_NO_FATAL_FAILURE(touchInOrder());
     waitNextAttempt();
     EXPECT_EQ(s->orderMode(), M::Low);
 }
@@ -200,27 +200,27 @@ TEST_F(OrderingPlay, AlternatesFromAttemptToAttemptAtLevelThree) {
 // Level 1 played through by a child: eight attempts, the sealion at every right touch, the
 // award once after the eighth with the balls left standing, level 2 descending after it.
 TEST_F(OrderingPlay, ScriptedPlayerThroughLevelOne) {
-    open();
+    ASSERT_TRUE(open());
     int calls = 0;
     for (int attempt = 1; attempt <= 8; ++attempt) {
         ASSERT_EQ(h.md().numberAttempts, attempt);
         ASSERT_EQ(lit(), attempt - 1);
-        waitLanded();
+        ASSERT_NO_FATAL_FAILURE(waitLanded());
         if (attempt == 4) {
             // The guide dialog open: touches do nothing.
-            nb().touchVarod();
+            guide().touchVarod();
             h.frames(2);
             ASSERT_TRUE(h.md().buttyOnScreen);
-            tapBall(ballWith(s->ballNumbers()[1]));
+            ASSERT_TRUE(tapBall(ballWith(s->ballNumbers()[1])));
             h.waitMs(1500);  // the guide has reached the middle
-            tapBall(ballWith(s->ballNumbers()[1]));
+            ASSERT_TRUE(tapBall(ballWith(s->ballNumbers()[1])));
             EXPECT_EQ(s->orderedCount(), 1);
-            nb().touchVarod();
+            guide().touchVarod();
             h.waitMs(1500);
             ASSERT_FALSE(h.md().buttyOnScreen);
         }
         const int before = sealions();
-        touchInOrder();
+        ASSERT_NO_FATAL_FAILURE(touchInOrder());
         if (!h.app().audio->isPlaying(1)) {  // effects keep quiet while the guide speaks
             EXPECT_EQ(sealions() - before, 3) << attempt;
         }
@@ -236,7 +236,7 @@ TEST_F(OrderingPlay, ScriptedPlayerThroughLevelOne) {
     EXPECT_EQ(level(2), 2);
     EXPECT_EQ(h.md().numberAttempts, 8);
 
-    nb().touchVarod();  // closes the award: level 2 begins
+    guide().touchVarod();  // closes the award: level 2 begins
     h.waitMs(1500);
     EXPECT_EQ(h.md().numberAttempts, 1);
     EXPECT_EQ(lit(), 0);

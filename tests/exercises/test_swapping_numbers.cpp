@@ -95,12 +95,14 @@ const Point kJumpEnd[4] = {{709, 363}, {1000, 359}, {690, 511}, {995, 519}};
 class SwappingPlay : public ExercisePlay<SwappingNumbers, 6> {
   protected:
     // Opens the screen, with the sums given when there are any.
-    void open(int storedLevel, int range, std::vector<int> sums = {}) {
+    [[nodiscard]] ::testing::AssertionResult open(int storedLevel, int range,
+                                                  std::vector<int> sums = {}) {
         if (!sums.empty())
             h.app().scenes->registerScene(
                 sceneName(), [this, sums] { return std::make_unique<FixedSums>(h.game(), sums); });
-        ASSERT_NO_FATAL_FAILURE(ExercisePlay::open(storedLevel, range));
-        parked = boardY();
+        ::testing::AssertionResult opened = ExercisePlay::open(storedLevel, range);
+        if (opened) parked = boardY();
+        return opened;
     }
     int errors() { return plays("error"); }
     bool boardShown() { return h.md().keyboardGroup.lock()->isVisible; }
@@ -110,7 +112,7 @@ class SwappingPlay : public ExercisePlay<SwappingNumbers, 6> {
     void waitLanded() {
         ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen(); }, 200));
         h.waitMs(650);
-        ASSERT_FALSE(nb().moving);
+        ASSERT_FALSE(guide().moving);
     }
     // "x + y" on a podium.
     SwappingNumbers::Addends shown(int k) {
@@ -158,7 +160,7 @@ class SwappingPlay : public ExercisePlay<SwappingNumbers, 6> {
 // nothing, one wrong podium, one wrong key, the next attempt 3000 ms after each right key and
 // the award once after the eighth.
 TEST_F(SwappingPlay, LevelOneByAScriptedPlayer) {
-    open(1, 1, {1, 2, 7, 10, 4, 9, 5, 8});
+    ASSERT_TRUE(open(1, 1, {1, 2, 7, 10, 4, 9, 5, 8}));
     std::set<int> rightPodiums;
     bool wrongPodiumDone = false, wrongKeyDone = false;
     for (int attempt = 1; attempt <= 8; ++attempt) {
@@ -181,14 +183,14 @@ TEST_F(SwappingPlay, LevelOneByAScriptedPlayer) {
         EXPECT_EQ(s->lowerText(2)->text.text, std::to_string(ab.a));
 
         const int errorsBefore = errors();
-        tapPodium(5);  // the start podium is no answer
+        ASSERT_NO_FATAL_FAILURE(tapPodium(5));  // the start podium is no answer
         EXPECT_EQ(errors(), errorsBefore);
         EXPECT_EQ(s->stage(), 1);
 
         const bool wrongNow = attempt == 3 && !wrongPodiumDone;
         if (wrongNow) {
             wrongPodiumDone = true;
-            tapPodium(wrongPodium());
+            ASSERT_NO_FATAL_FAILURE(tapPodium(wrongPodium()));
             EXPECT_TRUE(s->redrawTaskList());
             EXPECT_EQ(s->stage(), 1);
             h.waitMs(1600);
@@ -201,15 +203,15 @@ TEST_F(SwappingPlay, LevelOneByAScriptedPlayer) {
         }
         const int k = s->rightPodium();
         rightPodiums.insert(k);
-        tapPodium(k);
+        ASSERT_NO_FATAL_FAILURE(tapPodium(k));
         EXPECT_EQ(s->stage(), 2);
         const int errorsNow = errors();
-        tapPodium(wrongPodium());  // after the right choice: nothing
-        tapPodium(k);
+        ASSERT_NO_FATAL_FAILURE(tapPodium(wrongPodium()));  // after the right choice: nothing
+        ASSERT_NO_FATAL_FAILURE(tapPodium(k));
         EXPECT_EQ(errors(), errorsNow);
         if (attempt == 2) h.keepShot("scene6_jump.png");
 
-        waitLanded();
+        ASSERT_NO_FATAL_FAILURE(waitLanded());
         // The loader's last step of 0.01 lands a little past the curve's end.
         EXPECT_NEAR(s->lion()->x, kJumpEnd[k - 1].x, 20);
         EXPECT_NEAR(s->lion()->y, kJumpEnd[k - 1].y, 20);
@@ -221,17 +223,19 @@ TEST_F(SwappingPlay, LevelOneByAScriptedPlayer) {
 
         if (attempt == 5 && !wrongKeyDone) {
             wrongKeyDone = true;
-            pressKey(sum == 10 ? 9 : sum + 1);
+            ASSERT_TRUE(pressKey(sum == 10 ? 9 : sum + 1));
             EXPECT_TRUE(s->redrawTaskList());
-            pressKey(sum);  // during the red spots: nothing
+            ASSERT_TRUE(pressKey(sum));  // during the red spots: nothing
             h.waitMs(1600);
             EXPECT_FLOAT_EQ(boardY(), parked - 115.5f);  // the board stays up
             --attempt;
         }
         if (wrongNow) --attempt;
         const int counted = h.md().numberAttempts;
-        pressKey(sum);
-        if (counted == 8) pressKey(sum);  // a second press counts for nothing
+        ASSERT_TRUE(pressKey(sum));
+        if (counted == 8) {
+            ASSERT_TRUE(pressKey(sum));  // a second press counts for nothing
+        }
         EXPECT_FALSE(h.md().inputAllowed);
         EXPECT_TRUE(s->upperText(4)->isVisible);
         EXPECT_EQ(lit(), counted);
@@ -257,14 +261,14 @@ TEST_F(SwappingPlay, LevelOneByAScriptedPlayer) {
 // plays the same. The podiums answer while the guide dialog is open, the keys do not.
 // A touch meant for the open dialog answers nothing: the podiums wait like the board's keys.
 TEST_F(SwappingPlay, RangeTwoWithTheGuideOpen) {
-    open(4, 2, {15, 20, 1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(open(4, 2, {15, 20, 1, 2, 3, 4, 5, 6}));
     h.waitMs(200);
-    nb().touchVarod();
+    guide().touchVarod();
     h.waitMs(1500);
     ASSERT_TRUE(h.md().buttyOnScreen);
     const int roars = plays("lion_roa");
-    tapPodium(s->rightPodium());
-    tapPodium(s->rightPodium() % 4 + 1);
+    ASSERT_NO_FATAL_FAILURE(tapPodium(s->rightPodium()));
+    ASSERT_NO_FATAL_FAILURE(tapPodium(s->rightPodium() % 4 + 1));
     h.waitMs(2000);
     EXPECT_EQ(s->stage(), 1);
     EXPECT_EQ(errors(), 0);
@@ -275,13 +279,13 @@ TEST_F(SwappingPlay, RangeTwoWithTheGuideOpen) {
     EXPECT_EQ(plays("lion_roa"), roars);
 
     for (int f = 0; f < 600 && h.md().buttyOnScreen; ++f) {
-        if (!nb().guideBusy) nb().touchVarod();  // the back key, once the guide rests
+        if (!guide().guideBusy) guide().touchVarod();  // the back key, once the guide rests
         h.frames(1);
     }
     ASSERT_FALSE(h.md().buttyOnScreen);
-    tapPodium(s->rightPodium());
+    ASSERT_NO_FATAL_FAILURE(tapPodium(s->rightPodium()));
     EXPECT_EQ(s->stage(), 2);
-    h.waitForFrames([&] { return s->answerOpen(); }, 200);
+    ASSERT_TRUE(h.waitForFrames([&] { return s->answerOpen(); }, 200));
     h.waitMs(450);
     EXPECT_FLOAT_EQ(boardY(), parked - 231.f);
     s->onNumberKey(ButtonEvent{.phase = TouchPhase::Ended, .id = "strap_down"});
@@ -291,7 +295,7 @@ TEST_F(SwappingPlay, RangeTwoWithTheGuideOpen) {
     h.waitMs(450);
     EXPECT_FLOAT_EQ(boardY(), parked - 231.f);
     EXPECT_FALSE(s->redrawTaskList());
-    pressKey(15);
+    ASSERT_TRUE(pressKey(15));
     EXPECT_EQ(lit(), 1);
     h.waitMs(450);
     EXPECT_FLOAT_EQ(boardY(), parked);

@@ -133,16 +133,16 @@ TEST(Menu, GuideTouchDuringThePulseLeavesTheNextScreensGuideAlone) {
                                           [&g] { return std::make_unique<LateGuideScreen>(g); });
         }
         ASSERT_TRUE(h.openFromTitle("sceneMenu"));
-        Guide& nb = *h.game().guide;
-        NodePtr guide = nb.guide().group.lock();
-        ASSERT_TRUE(guide);
-        const Bounds b = guide->contentBounds();
+        Guide& guide = *h.game().guide;
+        NodePtr guideNode = guide.guide().group.lock();
+        ASSERT_TRUE(guideNode);
+        const Bounds b = guideNode->contentBounds();
         h.tap(kCard1X, kCardY);
         h.frames(5);
         h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
         h.waitMs(2500);
         ASSERT_EQ(h.current(), "scene1");
-        EXPECT_FALSE(nb.guideBusy);
+        EXPECT_FALSE(guide.guideBusy);
         EXPECT_FALSE(h.md().buttyOnScreen) << "no dialog was opened on the way";
         // and the guide of the new screen still answers
         h.back();

@@ -90,10 +90,6 @@ TEST(Settings, ResetClearsOnlyThisPlayersProgressAndScores) {
     EXPECT_EQ(root.player(2).rangeRecord(1).exercise(5).level.get(), 2);
 }
 
-void tapNode(Harness& h, const std::string& name) {
-    ASSERT_TRUE(h.tapNode(findNode(h.app().stage, name))) << name;
-}
-
 TEST(Settings, ResetAsksFirstAndOnlyYesResetsAndLeaves) {
     for (const char* answer : {"back", "no", "yes"}) {
         SCOPED_TRACE(answer);
@@ -110,7 +106,7 @@ TEST(Settings, ResetAsksFirstAndOnlyYesResetsAndLeaves) {
         if (std::string(answer) == "back")
             h.back();  // closes without a choice
         else
-            tapNode(h, yes ? "messageBoxButton2" : "messageBoxButton1");
+            ASSERT_TRUE(h.tapNode(yes ? "messageBoxButton2" : "messageBoxButton1"));
         h.waitMs(1500);
         EXPECT_FALSE(messageBoxOpen(h.app()));
         const PlayerRecord& p = *h.md().dataPlayer;
@@ -140,7 +136,7 @@ TEST(Settings, GuideGreetsInTheNewLanguage) {
         h.waitMs(1500);
         ASSERT_TRUE(h.md().buttyOnScreen);
         const size_t before = h.app().audio->playLog().size();
-        tapNode(h, "bubble_question");
+        ASSERT_TRUE(h.tapNode("bubble_question"));
         h.waitMs(1500);
         bool greeted = false;
         const auto& log = h.app().audio->playLog();

@@ -13,17 +13,13 @@
 #include "frontend/profile_panel.h"
 #include "frontend/title_screen.h"
 #include "harness/harness.h"
+#include "harness/scratch_folder.h"
 #include "platform/message_box.h"
 
 namespace numbolo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool writePng(const fs::path& file, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -35,11 +31,11 @@ bool writePng(const fs::path& file, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
 }
 
 // The built resources with twelve small default pictures of their own beside them, so that the
-// tests can tell a copied default from a photo by its bytes.
+// tests can tell a copied default from a photo by its bytes. Made once a run, removed at its end.
 fs::path resourcesWithDefaults() {
+    static const ScratchFolder folder("numbolo-title-res");
     static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("numbolo_title_res_" + std::to_string(getpid()));
-        fs::create_directories(d);
+        const fs::path& d = folder.path;
         for (const char* sub : {"images", "scenes", "sounds", "fonts"}) {
             std::error_code ec;
             fs::create_directory_symlink(fs::path(NUMBOLO_TEST_RES_DIR) / sub, d / sub, ec);
@@ -86,7 +82,6 @@ struct TitleRun {
     }
     std::string current() { return h.current(); }
     NodePtr node(const std::string& name) { return findNode(h.app().stage, name); }
-    void tapNode(const std::string& name) { ASSERT_TRUE(h.tapNode(node(name))) << name; }
     bool visible(const std::string& name) {
         NodePtr n = node(name);
         return n && n->visibleInTree();
@@ -98,7 +93,7 @@ struct TitleRun {
         return resourcesWithDefaults() / (playerPictureName(player, lang) + ".txt");
     }
     void openPanel() {
-        tapNode("pic");
+        ASSERT_TRUE(h.tapNode("pic"));
         h.waitMs(2100);  // spin, then the slide
     }
     int voicesOf(const std::string& stem) { return h.plays(stem, kVoiceChannel); }
@@ -109,7 +104,7 @@ TEST(TitleStart, FirstStartStoresLanguagesCopiesDefaultsAndGreetsAfterTheSplash)
     run.h.waitMs(6100);  // splash, dissolve
     ASSERT_EQ(run.current(), "sceneTitle");
     for (int n = 1; n <= 6; ++n) {
-        EXPECT_EQ(bytesOf(run.doc(n, "de")), bytesOf(run.shipped(n, "de"))) << n;
+        EXPECT_EQ(readFile(run.doc(n, "de")), readFile(run.shipped(n, "de"))) << n;
         EXPECT_FALSE(fs::exists(run.doc(n, "en"))) << n;
         EXPECT_EQ(run.h.game().store.root().player(n).language.get(),
                   std::optional<std::string>("de"));
@@ -154,7 +149,7 @@ TEST(TitleControls, EachControlSpinsThenLeadsToItsScreen) {
         });
         run.h.md().whichMenu = "none";
         run.h.md().lastMenuPosX = 300;
-        run.tapNode(c.control);
+        ASSERT_TRUE(run.h.tapNode(c.control));
         run.h.waitMs(900);
         EXPECT_EQ(run.current(), "sceneTitle");  // still spinning
         if (*c.whichMenu) {
@@ -196,8 +191,8 @@ TEST(TitleControls, BackKeyWhileAControlLeadsAwayAsksNothing) {
 
 TEST(TitleControls, TwoPlatesTouchedDuringOneSpinLeadOnlyToTheFirstsMenu) {
     TitleRun run;
-    run.tapNode("calculation_de");
-    run.tapNode("game_de");
+    ASSERT_TRUE(run.h.tapNode("calculation_de"));
+    ASSERT_TRUE(run.h.tapNode("game_de"));
     run.h.waitMs(1900);
     EXPECT_EQ(run.current(), "sceneMenu");
     EXPECT_EQ(run.h.md().whichMenu, "menu1");
@@ -210,7 +205,7 @@ TEST(TitleControls, RangeFlowerSwitchesStoredRangeBothWaysAndSticks) {
     EXPECT_TRUE(run.visible("flower10_big_group"));
     EXPECT_TRUE(run.visible("flower20_small_group"));
 
-    run.tapNode("flower20_small_group");
+    ASSERT_TRUE(run.h.tapNode("flower20_small_group"));
     EXPECT_EQ(int(md.dataPlayer->num_range), 2);
     EXPECT_EQ(md.data, &md.dataPlayer->rangeRecord(2));
     EXPECT_TRUE(run.visible("flower20_big_group"));
@@ -219,9 +214,9 @@ TEST(TitleControls, RangeFlowerSwitchesStoredRangeBothWaysAndSticks) {
     run.h.waitMs(1100);
 
     // The handler moved to the other small flower: a touch on it switches back.
-    run.tapNode("flower10_small_group");
+    ASSERT_TRUE(run.h.tapNode("flower10_small_group"));
     EXPECT_EQ(int(md.dataPlayer->num_range), 1);
-    run.tapNode("flower20_small_group");
+    ASSERT_TRUE(run.h.tapNode("flower20_small_group"));
     run.h.waitMs(1500);  // the store writes
 
     run.h.app().scenes->switchScene("elsewhere");
@@ -259,21 +254,21 @@ TEST(ProfilePanel, ParkedOutOfSightAtEveryWindowShape) {
 
 TEST(ProfilePanel, OnlyATouchOnTheGreenSlotAsksForAPhoto) {
     TitleRun run;
-    run.openPanel();
+    ASSERT_NO_FATAL_FAILURE(run.openPanel());
     ProfilePanel& panel =
         dynamic_cast<TitleScreen&>(*run.h.app().scenes->scene("sceneTitle")).panel();
     ASSERT_TRUE(panel.isOut());
     EXPECT_EQ(panel.selectedSlot(), 1);
-    for (const char* slot : {"pic2", "pic3", "pic4", "pic5"}) run.tapNode(slot);
+    for (const char* slot : {"pic2", "pic3", "pic4", "pic5"}) ASSERT_TRUE(run.h.tapNode(slot));
     EXPECT_EQ(run.picks, 0);
     EXPECT_EQ(panel.selectedSlot(), 5);
     EXPECT_EQ(run.node("pic5")->shape.stroke.g, Color::rgb255(2, 177, 1).g);
     EXPECT_EQ(run.node("pic4")->shape.stroke.g, 0);
-    run.tapNode("pic5");  // cancelled: nothing is written
+    ASSERT_TRUE(run.h.tapNode("pic5"));  // cancelled: nothing is written
     run.h.frames(3);
     EXPECT_EQ(run.picks, 1);
     EXPECT_FALSE(fs::exists(run.doc(5, "en")));
-    EXPECT_EQ(bytesOf(run.doc(5, "de")), bytesOf(run.shipped(5, "de")));
+    EXPECT_EQ(readFile(run.doc(5, "de")), readFile(run.shipped(5, "de")));
     EXPECT_TRUE(panel.ready());
 }
 
@@ -282,20 +277,20 @@ TEST(ProfilePanel, APhotoBecomesBothLanguageFilesOfTheSelectedPlayer) {
     const fs::path photo = run.h.dataDir() / "holiday.png";
     ASSERT_TRUE(writePng(photo, 64, 32, 250, 10, 10));
     run.chosen = photo;
-    run.openPanel();
-    run.tapNode("pic2");
-    run.tapNode("pic2");
+    ASSERT_NO_FATAL_FAILURE(run.openPanel());
+    ASSERT_TRUE(run.h.tapNode("pic2"));
+    ASSERT_TRUE(run.h.tapNode("pic2"));
     run.h.waitMs(300);
     ASSERT_EQ(run.picks, 1);
-    const std::string de = bytesOf(run.doc(2, "de"));
-    EXPECT_NE(de, bytesOf(run.shipped(2, "de")));
-    EXPECT_EQ(de, bytesOf(run.doc(2, "en")));
+    const std::string de = readFile(run.doc(2, "de"));
+    EXPECT_NE(de, readFile(run.shipped(2, "de")));
+    EXPECT_EQ(de, readFile(run.doc(2, "en")));
     SDL_Surface* s = IMG_Load(run.doc(2, "de").c_str());
     ASSERT_TRUE(s);
     EXPECT_EQ(s->w, 360);  // the cover square at the device scale (1)
     SDL_FreeSurface(s);
     // The slot shows the new picture; the others keep theirs.
-    EXPECT_EQ(bytesOf(run.doc(1, "de")), bytesOf(run.shipped(1, "de")));
+    EXPECT_EQ(readFile(run.doc(1, "de")), readFile(run.shipped(1, "de")));
 }
 
 // The colour drawn at a node's centre in the frame as the lasting renderer draws it now.
@@ -328,16 +323,16 @@ TEST(ProfilePanel, APickedPhotoShowsAtOnceInEveryViewOfItsFile) {
         dynamic_cast<TitleScreen&>(*run.h.app().scenes->scene("sceneTitle")).panel();
     // Another view of player 1's file, as the score overlay keeps one.
     NodeRef other = makePlayerPicture(run.h.app(), run.h.app().stage, 1, "de", 1000, 650);
-    run.openPanel();
+    ASSERT_NO_FATAL_FAILURE(run.openPanel());
     EXPECT_FALSE(isPhotoRed(drawnAt(run.h, panel.slotPicture(1))));
     EXPECT_FALSE(isPhotoRed(drawnAt(run.h, other)));
 
-    run.tapNode("pic1");  // the green slot: the chooser
+    ASSERT_TRUE(run.h.tapNode("pic1"));  // the green slot: the chooser
     run.h.waitMs(300);
     ASSERT_EQ(run.picks, 1);
     EXPECT_TRUE(isPhotoRed(drawnAt(run.h, panel.slotPicture(1))));
     EXPECT_TRUE(isPhotoRed(drawnAt(run.h, other)));
-    run.tapNode("ok");
+    ASSERT_TRUE(run.h.tapNode("ok"));
     run.h.waitMs(1700);
     EXPECT_TRUE(isPhotoRed(drawnAt(run.h, panel.activePicture())));
 
@@ -367,7 +362,7 @@ bool writeJpegTurned(const fs::path& file, int orientation, bool littleEndian) {
     const bool saved = IMG_SaveJPG(s, file.c_str(), 95) == 0;
     SDL_FreeSurface(s);
     if (!saved) return false;
-    std::string jpeg = bytesOf(file);
+    std::string jpeg = readFile(file);
     auto u16 = [&](unsigned v) {
         return littleEndian ? std::string{char(v & 255), char(v >> 8)}
                             : std::string{char(v >> 8), char(v & 255)};
@@ -399,8 +394,8 @@ TEST(ProfilePanel, APhoneJpegIsStoredUprightAsItsOrientationSays) {
         const fs::path photo = run.h.dataDir() / "phone.jpg";
         ASSERT_TRUE(writeJpegTurned(photo, c.orientation, c.littleEndian));
         run.chosen = photo;
-        run.openPanel();
-        run.tapNode("pic1");
+        ASSERT_NO_FATAL_FAILURE(run.openPanel());
+        ASSERT_TRUE(run.h.tapNode("pic1"));
         run.h.waitMs(300);
         SurfacePtr stored(IMG_Load(run.doc(1, "de").c_str()));
         ASSERT_TRUE(stored);
@@ -427,8 +422,8 @@ TEST(ProfilePanel, ATransparentPhotoIsStoredOnAnOpaqueBacking) {
     ASSERT_EQ(IMG_SavePNG(s, photo.c_str()), 0);
     SDL_FreeSurface(s);
     run.chosen = photo;
-    run.openPanel();
-    run.tapNode("pic1");
+    ASSERT_NO_FATAL_FAILURE(run.openPanel());
+    ASSERT_TRUE(run.h.tapNode("pic1"));
     run.h.waitMs(300);
     SurfacePtr stored(IMG_Load(run.doc(1, "de").c_str()));
     ASSERT_TRUE(stored);
@@ -466,15 +461,16 @@ TEST(ProfilePanel, TouchesWhileTheChooserIsOpenLeaveItsAnswerIntact) {
     setenv("DISPLAY", ":99", 1);
     run.h.game().photos.useFake({});
 
-    run.openPanel();
-    run.tapNode("pic1");
+    ASSERT_NO_FATAL_FAILURE(run.openPanel());
+    ASSERT_TRUE(run.h.tapNode("pic1"));
     ASSERT_TRUE(run.h.game().photos.picking());
-    for (const char* control : {"pic1", "pic2", "pic1", "ok", "pic"}) run.tapNode(control);
+    for (const char* control : {"pic1", "pic2", "pic1", "ok", "pic"})
+        ASSERT_TRUE(run.h.tapNode(control)) << control;
     EXPECT_EQ(run.h.md().activePlayer, 1);
     for (int i = 0; i < 300 && run.h.game().photos.picking(); ++i) usleep(10000), run.h.frames(1);
     run.h.waitMs(300);
-    EXPECT_EQ(bytesOf(started), "\n") << "one chooser only";
-    EXPECT_NE(bytesOf(run.doc(1, "de")), bytesOf(run.shipped(1, "de")));
+    EXPECT_EQ(readFile(started), "\n") << "one chooser only";
+    EXPECT_NE(readFile(run.doc(1, "de")), readFile(run.shipped(1, "de")));
     ProfilePanel& panel =
         dynamic_cast<TitleScreen&>(*run.h.app().scenes->scene("sceneTitle")).panel();
     EXPECT_TRUE(panel.ready());
@@ -490,8 +486,8 @@ TEST(ProfilePanel, WithoutPhotoLibraryTheSecondTouchExplains) {
     run.h.game().photos.useFake({});
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    run.openPanel();
-    run.tapNode("pic1");
+    ASSERT_NO_FATAL_FAILURE(run.openPanel());
+    ASSERT_TRUE(run.h.tapNode("pic1"));
     EXPECT_TRUE(messageBoxOpen(run.h.app()));
     EXPECT_EQ(run.picks, 0);
 }
@@ -503,9 +499,9 @@ TEST(ProfilePanel, OkMakesTheCandidateActiveWithTheirLanguageAndPicture) {
         p3.num_range = 2;
     });
     MyData& md = run.h.md();
-    run.openPanel();
-    run.tapNode("pic3");
-    run.tapNode("ok");
+    ASSERT_NO_FATAL_FAILURE(run.openPanel());
+    ASSERT_TRUE(run.h.tapNode("pic3"));
+    ASSERT_TRUE(run.h.tapNode("ok"));
     EXPECT_EQ(md.activePlayer, 3);
     EXPECT_EQ(md.lang, "en");
     EXPECT_EQ(int(run.h.game().store.root().app_info.last_player), 3);
@@ -515,13 +511,13 @@ TEST(ProfilePanel, OkMakesTheCandidateActiveWithTheirLanguageAndPicture) {
     EXPECT_FALSE(run.visible("game_de"));
     EXPECT_EQ(md.fontName, "Comic Neue EN Bold");
     // The new player's picture in the new language is there before it is shown.
-    EXPECT_EQ(bytesOf(run.doc(3, "en")), bytesOf(run.shipped(3, "en")));
+    EXPECT_EQ(readFile(run.doc(3, "en")), readFile(run.shipped(3, "en")));
     run.h.waitMs(1500);
     ProfilePanel& panel =
         dynamic_cast<TitleScreen&>(*run.h.app().scenes->scene("sceneTitle")).panel();
     EXPECT_FALSE(panel.isOut());
     // The title's controls act again; the voices speak English.
-    run.tapNode("butterfly");
+    ASSERT_TRUE(run.h.tapNode("butterfly"));
     EXPECT_EQ(run.voicesOf("varod_title1_en"), 1);
 }
 
@@ -529,7 +525,7 @@ TEST(ProfilePanel, AnUnreadablePictureShowsTheDefaultAndIsKept) {
     TitleRun run(false, [](Harness& h) {
         std::ofstream(h.dataDir() / "player4_de.png") << "not a picture";
     });
-    EXPECT_EQ(bytesOf(run.doc(4, "de")), "not a picture");
+    EXPECT_EQ(readFile(run.doc(4, "de")), "not a picture");
     NodePtr slotImage = run.node("player4_de.png");
     ASSERT_TRUE(slotImage);
     EXPECT_EQ(slotImage->imagePath, "player4_de.png.txt");

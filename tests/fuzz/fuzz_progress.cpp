@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/progress.h"
+#include "harness/scratch_folder.h"
 
 namespace {
 
@@ -24,21 +25,9 @@ void require(bool ok, const char* what) {
 }
 
 // One folder for the whole run, removed at exit.
-struct ScratchFolder {
-    fs::path path;
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "numbolo-fuzz-XXXXXX").string();
-        require(::mkdtemp(pattern.data()) != nullptr, "scratch folder");
-        path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 const fs::path& scratchFolder() {
-    static const ScratchFolder folder;
+    static const numbolo::ScratchFolder folder("numbolo-fuzz");
+    require(!folder.path.empty(), "scratch folder");
     return folder.path;
 }
 

@@ -96,9 +96,9 @@ struct Flyer {
         ASSERT_TRUE(h.openGame(11));
     }
     void closeGuide() {
-        h.waitFor([&] { return !h.game().guide->guideBusy; }, 20000, 100);
+        ASSERT_TRUE(h.waitFor([&] { return !h.game().guide->guideBusy; }, 20000, 100));
         h.game().guide->touchVarod();
-        h.waitFor([&] { return h.md().inputAllowed; }, 5000, 100);
+        ASSERT_TRUE(h.waitFor([&] { return h.md().inputAllowed; }, 5000, 100));
     }
     // Closes the overlay; the game beneath restarts at once, its butterfly back home and upright.
     void restartFromOverlay() {
@@ -136,7 +136,7 @@ TEST(FlyVarodFly, PlayedByAChildToAWrongBalloonThenAMissedBubble) {
     Harness h;
     Flyer p{h};
     h.md().dataPlayer->soundOn = false;  // the wing beat is heard all the same
-    p.startGame();
+    ASSERT_NO_FATAL_FAILURE(p.startGame());
     ASSERT_EQ(h.current(), "scene11");
     EXPECT_NEAR(h.app().clearColor.g, 250.f / 255.f, 1e-3);
 
@@ -146,9 +146,9 @@ TEST(FlyVarodFly, PlayedByAChildToAWrongBalloonThenAMissedBubble) {
     h.waitMs(1500);
     EXPECT_EQ(p.game().bubbleWave().slots[0]->node->x, bubbleX);
     EXPECT_EQ(p.game().butterfly()->y, 300);
-    p.closeGuide();
+    ASSERT_NO_FATAL_FAILURE(p.closeGuide());
     ASSERT_TRUE(h.md().inputAllowed);
-    expectFreshGame(p);
+    ASSERT_NO_FATAL_FAILURE(expectFreshGame(p));
     h.keepShot("fly_start.png");
 
     // Steer into the right bubble.
@@ -205,11 +205,11 @@ TEST(FlyVarodFly, PlayedByAChildToAWrongBalloonThenAMissedBubble) {
     EXPECT_GT(wings, 3);
 
     // A restart from the overlay: no dialog, a fresh game at once.
-    p.restartFromOverlay();
+    ASSERT_NO_FATAL_FAILURE(p.restartFromOverlay());
     EXPECT_EQ(p.overlay(), "");
     EXPECT_TRUE(h.md().inputAllowed);
     EXPECT_FALSE(h.md().buttyOnScreen);
-    expectFreshGame(p);
+    ASSERT_NO_FATAL_FAILURE(expectFreshGame(p));
 
     // Nobody taps: the butterfly rests on the ground, and the right bubble sails past.
     const FlyVarodFly::Floater* missed = p.find(true);
@@ -229,8 +229,8 @@ TEST(FlyVarodFly, PlayedByAChildToAWrongBalloonThenAMissedBubble) {
 TEST(FlyVarodFly, TheTopEdgeTheGateAndTheOtherKind) {
     Harness h;
     Flyer p{h};
-    p.startGame();
-    p.closeGuide();
+    ASSERT_NO_FATAL_FAILURE(p.startGame());
+    ASSERT_NO_FATAL_FAILURE(p.closeGuide());
     PhysicsWorld& physics = *h.app().physics;
     const NodePtr b = p.game().butterfly();
     const BodyId body = physics.bodyOf(b);
@@ -270,8 +270,8 @@ TEST(FlyVarodFly, TheTopEdgeTheGateAndTheOtherKind) {
 TEST(FlyVarodFly, EightRightOnesDrawTheNextListAndABiggerWave) {
     Harness h{HarnessOptions{.seed = 7}};
     Flyer p{h};
-    p.startGame();
-    p.closeGuide();
+    ASSERT_NO_FATAL_FAILURE(p.startGame());
+    ASSERT_NO_FATAL_FAILURE(p.closeGuide());
     const std::vector<int> firstList = p.game().taskList();
     for (int score = 1; score <= 9; ++score) {
         SCOPED_TRACE(score);

@@ -115,7 +115,7 @@ class EndingGame {
     void playWithPress(int n, Press what) {
         frames(n);
         endAtItsMoment();
-        press(what);
+        ASSERT_NO_FATAL_FAILURE(press(what));
     }
 
     // Between two frames, as the device delivers it.
@@ -197,15 +197,15 @@ TEST_P(GameEndHandover, APressAroundTheEndLeavesOneInChargeAndTheChildGetsOn) {
             SCOPED_TRACE(testing::Message() << ending.game << ": " << pressName(what) << " "
                                             << offset << " frames after the overlay's call");
             EndingGame run(ending);
-            run.playWithPress(call + offset, what);
-            run.expectOneInCharge();
-            run.expectTheChildGetsOn();
+            ASSERT_NO_FATAL_FAILURE(run.playWithPress(call + offset, what));
+            ASSERT_NO_FATAL_FAILURE(run.expectOneInCharge());
+            ASSERT_NO_FATAL_FAILURE(run.expectTheChildGetsOn());
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, GameEndHandover, ::testing::ValuesIn(kEndings),
-                         [](const auto& info) { return std::string(info.param.game); });
+                         [](const auto& ending) { return std::string(ending.param.game); });
 
 // A back key as the last ball lands opens the dialog, and the overlay waits for the guide.
 // The child sends her home; a press around the frame she arrives finds the overlay taking over.
@@ -213,10 +213,10 @@ TEST(GameEndHandoverAfterTheDialog, APressAsTheGuideComesHomeLeavesOneInCharge) 
     const Ending& juggling = kEndings[0];
     const int call = EndingGame(juggling).playToTheCall();
     const auto toTheHeldOverlay = [&](EndingGame& run) {
-        run.playWithPress(call - 1, Press::BackKey);
+        ASSERT_NO_FATAL_FAILURE(run.playWithPress(call - 1, Press::BackKey));
         ASSERT_TRUE(run.waitFor([&] { return run.game().overlayPending(); }, 100));
         ASSERT_TRUE(run.waitFor([&] { return !run.guide().guideBusy; }, kTakeChargeMs));
-        run.press(Press::BackKey);  // the dialog closes
+        ASSERT_NO_FATAL_FAILURE(run.press(Press::BackKey));  // the dialog closes
     };
     int home = 0;
     {
@@ -232,9 +232,9 @@ TEST(GameEndHandoverAfterTheDialog, APressAsTheGuideComesHomeLeavesOneInCharge) 
             EndingGame run(juggling);
             ASSERT_NO_FATAL_FAILURE(toTheHeldOverlay(run));
             run.frames(home + offset);
-            run.press(what);
-            run.expectOneInCharge();
-            run.expectTheChildGetsOn();
+            ASSERT_NO_FATAL_FAILURE(run.press(what));
+            ASSERT_NO_FATAL_FAILURE(run.expectOneInCharge());
+            ASSERT_NO_FATAL_FAILURE(run.expectTheChildGetsOn());
         }
     }
 }

@@ -102,7 +102,7 @@ TEST(JugglingBalls, PlayedToTheEndRestartedWithoutTheGuide) {
     EXPECT_FLOAT_EQ(g.ball(0)->y, startY);
     EXPECT_FLOAT_EQ(g.trampoline()->x, 600);
     EXPECT_EQ(g.score(), 0);
-    p.closeDialog();
+    ASSERT_NO_FATAL_FAILURE(p.closeDialog());
 
     // Every contact of a ball with the floor bar scores once; ball-on-ball contacts do not.
     PhysicsWorld& physics = *h.app().physics;
@@ -182,7 +182,7 @@ TEST(JugglingBalls, TrampolineStaysInsideTheVisibleEdgesOfAWideScreen) {
     Harness h{HarnessOptions{.width = 1600, .height = 800}};
     Juggler p{h};
     p.open();
-    p.closeDialog();
+    ASSERT_NO_FATAL_FAILURE(p.closeDialog());
     MyData& md = h.md();
     ASSERT_LT(md.leftX, 0);  // the wide screen shows more than the canvas
     JugglingBalls& g = p.game();

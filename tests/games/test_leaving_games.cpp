@@ -70,7 +70,7 @@ const Moment kMoments[] = {
     {"scene10", "the overlay zooms in",
      [](Visit& v) {
          v.drop(v.as<JugglingBalls>().ball(0), 150, 600);
-         v.h.waitFor([&] { return v.overlay() == "scene_score"; });
+         ASSERT_TRUE(v.h.waitFor([&] { return v.overlay() == "scene_score"; }));
          v.h.waitMs(300);
      },
      Leave::Now},
@@ -101,13 +101,13 @@ const Moment kMoments[] = {
     {"scene13", "a wrong hat's overlay zooms in",
      [](Visit& v) {
          ShellGame& g = v.as<ShellGame>();
-         v.h.waitFor([&] { return g.tapsOpen(); });
+         ASSERT_TRUE(v.h.waitFor([&] { return g.tapsOpen(); }));
          for (int i = 0; i < 3; ++i)
              if (g.hatNumber(i) != g.task().t) {
-                 v.h.tapNode(g.hat(i));
+                 ASSERT_TRUE(v.h.tapNode(g.hat(i)));
                  break;
              }
-         v.h.waitFor([&] { return v.overlay() == "scene_score"; });
+         ASSERT_TRUE(v.h.waitFor([&] { return v.overlay() == "scene_score"; }));
          v.h.waitMs(100);
      },
      Leave::Now},
@@ -121,9 +121,11 @@ const Moment kMoments[] = {
      [](Visit& v) {
          StackTheBoxes& g = v.as<StackTheBoxes>();
          for (int s = 0; s < StackTheBoxes::kChoices; ++s)
-             if (g.buttonValue(s) == g.task().t) v.h.tapNode(g.button(s));
+             if (g.buttonValue(s) == g.task().t) {
+                 ASSERT_TRUE(v.h.tapNode(g.button(s)));
+             }
          v.h.waitMs(500);
-         v.h.tapNode(g.releaseButton());
+         ASSERT_TRUE(v.h.tapNode(g.releaseButton()));
          v.h.waitMs(150);
      },
      Leave::BackKey},
@@ -132,10 +134,10 @@ const Moment kMoments[] = {
          StackTheBoxes& g = v.as<StackTheBoxes>();
          for (int s = 0; s < StackTheBoxes::kChoices; ++s)
              if (g.buttonValue(s) != g.task().t) {
-                 v.h.tapNode(g.button(s));
+                 ASSERT_TRUE(v.h.tapNode(g.button(s)));
                  break;
              }
-         v.h.waitFor([&] { return v.overlay() == "scene_score"; });
+         ASSERT_TRUE(v.h.waitFor([&] { return v.overlay() == "scene_score"; }));
          v.h.waitMs(400);
      },
      Leave::Now},
@@ -155,7 +157,7 @@ TEST(LeavingAGame, AtAnyMomentLeavesNothingBehind) {
         h.md().whichMenu = "menu2";
         v.scenes().switchScene("sceneMenu");
         ASSERT_TRUE(h.waitFor([&] { return v.current() == "sceneMenu"; }));
-        h.waitFor([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000);
+        ASSERT_TRUE(h.waitFor([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000));
         h.waitMs(1000);
         const Held onTheMenu = held(h);
 
@@ -171,11 +173,12 @@ TEST(LeavingAGame, AtAnyMomentLeavesNothingBehind) {
             case Leave::BackKey:
                 h.back();
                 h.waitMs(1100);
-                h.tapNode(findNode(v.scenes().scene(m.game)->view, "bubble_back"));
+                ASSERT_TRUE(h.tapNode(findNode(v.scenes().scene(m.game)->view, "bubble_back")));
                 break;
             case Leave::OverlayBubble:
                 ASSERT_EQ(v.overlay(), "scene_score");
-                h.tapNode(findNode(v.scenes().scene("scene_score")->view, "bubble_back"));
+                ASSERT_TRUE(
+                    h.tapNode(findNode(v.scenes().scene("scene_score")->view, "bubble_back")));
                 break;
             case Leave::Now:
                 v.scenes().switchScene(h.md().backScene, SceneEffect::Dissolve, 800);

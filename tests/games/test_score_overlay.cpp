@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         OverlayCase{14, 9, 7, 2, 1, true, "9", 1, 0},
         // Juggling Balls writes its record into both ranges
         OverlayCase{10, 3, 1, 2, 6, true, "3", 6, 0}),
-    [](const ::testing::TestParamInfo<OverlayCase>& info) {
-        const OverlayCase& c = info.param;
+    [](const ::testing::TestParamInfo<OverlayCase>& overlayCase) {
+        const OverlayCase& c = overlayCase.param;
         return "scene" + std::to_string(c.scene) + "_score" + std::to_string(c.score) + "_best" +
                std::to_string(c.best) + "_holder" + std::to_string(c.holder) + "_player" +
                std::to_string(c.active);

@@ -65,11 +65,11 @@ TEST(ShellGame, PlayedToTheEndRestartedAndLeft) {
     const float hatY = p.game().hat(0)->y;
     h.waitMs(3000);
     EXPECT_EQ(p.game().hat(0)->y, hatY);
-    h.waitFor([&] { return !h.game().guide->guideBusy; }, 20000, 100);
+    ASSERT_TRUE(h.waitFor([&] { return !h.game().guide->guideBusy; }, 20000, 100));
     ASSERT_TRUE(h.md().buttyOnScreen);
     h.keepShot("shell_dialog.png");
     h.game().guide->touchVarod();
-    h.waitFor([&] { return h.md().inputAllowed; }, 5000, 100);
+    ASSERT_TRUE(h.waitFor([&] { return h.md().inputAllowed; }, 5000, 100));
     ASSERT_TRUE(h.md().inputAllowed);
 
     EXPECT_EQ(p.game().task().op, '-');
@@ -141,10 +141,10 @@ struct ShellChild {
     // Plays `rights` right hats, then a wrong one, and waits for the overlay to stand.
     void playTo(int rights) {
         for (int k = 0; k < rights; ++k) {
-            play(true);
+            ASSERT_NO_FATAL_FAILURE(play(true));
             ASSERT_TRUE(h.waitFor([&] { return game().score() == k + 1; }));
         }
-        play(false);
+        ASSERT_NO_FATAL_FAILURE(play(false));
         ASSERT_TRUE(h.waitFor([&] { return overlay() == "scene_score"; }));
         h.waitMs(1000);  // the zoom has ended
     }
@@ -180,11 +180,11 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     unlockAllGames(md);
     ShellChild child{h};
     h.waitMs(7000);
-    child.openFromTitle();
+    ASSERT_NO_FATAL_FAILURE(child.openFromTitle());
     // The first visit speaks the instruction and opens the guide dialog; no hat moves.
     EXPECT_FALSE(md.inputAllowed);
-    child.closeGuideDialog();
-    child.playTo(2);
+    ASSERT_NO_FATAL_FAILURE(child.closeGuideDialog());
+    ASSERT_NO_FATAL_FAILURE(child.playTo(2));
     h.keepShot("shell_overlay_record.png");
     EXPECT_EQ(child.overlayText("text_score"), "2");
     EXPECT_EQ(child.overlayText("text_highscore"), "2");
@@ -198,7 +198,7 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_EQ(child.game().task().op, '-');
     h.waitMs(700);
     h.keepShot("shell_restarted.png");
-    child.playTo(1);
+    ASSERT_NO_FATAL_FAILURE(child.playTo(1));
     EXPECT_EQ(child.overlayText("text_score"), "1");
     EXPECT_EQ(child.overlayText("text_highscore"), "2");  // no record, the best stands
 
@@ -208,12 +208,12 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     EXPECT_EQ(child.overlay(), "");
     h.waitMs(1500);
     {  // the guide's dialog, then her back bubble
-        Guide& nb = *h.game().guide;
-        NodePtr g = nb.guide().group.lock();
+        Guide& guide = *h.game().guide;
+        NodePtr g = guide.guide().group.lock();
         ASSERT_TRUE(g);
         h.tap(g->x, g->y);
-        ASSERT_TRUE(h.waitFor([&] { return md.buttyOnScreen && !nb.guideBusy; }));
-        NodePtr back = nb.guide().backBubble.lock();
+        ASSERT_TRUE(h.waitFor([&] { return md.buttyOnScreen && !guide.guideBusy; }));
+        NodePtr back = guide.guide().backBubble.lock();
         ASSERT_TRUE(h.tapNode(back));
     }
     ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneTitle"; }));
@@ -223,9 +223,9 @@ TEST(ShellGameAsANewUser, FromTheTitleToTheEndInBothRanges) {
     ASSERT_TRUE(h.tapNamed("flower20_small_group"));
     h.waitMs(1200);
     ASSERT_EQ(md.dataPlayer->num_range.get(), 2);
-    child.openFromTitle();
+    ASSERT_NO_FATAL_FAILURE(child.openFromTitle());
     EXPECT_TRUE(md.inputAllowed);  // the instruction was given in this run already
-    child.playTo(1);
+    ASSERT_NO_FATAL_FAILURE(child.playTo(1));
     h.keepShot("shell_overlay_range2.png");
     EXPECT_EQ(child.overlayText("text_highscore"), "1");
     EXPECT_EQ(md.autoStore->highscoreTable(2).game(13).score.get(), 1);
@@ -267,8 +267,8 @@ TEST_F(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
         return false;
     };
     ASSERT_TRUE(h.waitFor(offHome, 30000)) << "no swap under way";
-    Guide& nb = *h.game().guide;
-    NodePtr g = nb.guide().group.lock();
+    Guide& guide = *h.game().guide;
+    NodePtr g = guide.guide().group.lock();
     h.tap(g->x, g->y);  // a touch on the guide opens her dialog mid-swap
     ASSERT_FALSE(h.md().inputAllowed);
     h.frames(1);
@@ -281,7 +281,7 @@ TEST_F(ShellGameWithTheGuide, HatsHoldWhileTheDialogIsOpen) {
     h.waitMs(3000);
     EXPECT_EQ(places(), held);
     EXPECT_FALSE(child.game().tapsOpen());
-    child.closeGuideDialog();
+    ASSERT_NO_FATAL_FAILURE(child.closeGuideDialog());
     h.waitMs(200);
     EXPECT_NE(places(), held);
     EXPECT_TRUE(h.waitFor([&] { return child.game().tapsOpen(); }, 30000));
@@ -299,28 +299,28 @@ void endAsTheDialogOpens(Harness& h, ShellChild& child) {
     // Step up to the frame in which the wrong hat arrives on top (and the game ends).
     const float step = ShellGame::kRise * (1000.f / 60) / ShellGame::kMoveMs;
     while (hat->y > top + step * 1.01f) h.frames(1);
-    Guide& nb = *h.game().guide;
-    NodePtr g = nb.guide().group.lock();
+    Guide& guide = *h.game().guide;
+    NodePtr g = guide.guide().group.lock();
     h.tap(g->x, g->y);
     ASSERT_TRUE(child.game().overlayPending()) << "the overlay did not wait for the guide";
-    ASSERT_TRUE(nb.guideBusy);
-    ASSERT_TRUE(h.waitFor([&] { return h.md().buttyOnScreen && !nb.guideBusy; }));
+    ASSERT_TRUE(guide.guideBusy);
+    ASSERT_TRUE(h.waitFor([&] { return h.md().buttyOnScreen && !guide.guideBusy; }));
 }
 
 // The game ends in the very frame the guide dialog starts to open: the overlay waits until
 // the guide is home again, so she is not frozen mid-flight with the screen dimmed.
 TEST_F(ShellGameWithTheGuide, AnEndWhileTheDialogOpensWaitsForTheGuide) {
     MyData& md = h.md();
-    endAsTheDialogOpens(h, child);
+    ASSERT_NO_FATAL_FAILURE(endAsTheDialogOpens(h, child));
     h.waitMs(1000);
     EXPECT_EQ(child.overlay(), "");  // the dialog is open and the overlay waits
-    Guide& nb = *h.game().guide;
-    NodePtr g = nb.guide().group.lock();
-    child.closeGuideDialog();
+    Guide& guide = *h.game().guide;
+    NodePtr g = guide.guide().group.lock();
+    ASSERT_NO_FATAL_FAILURE(child.closeGuideDialog());
     ASSERT_TRUE(h.waitFor([&] { return child.overlay() == "scene_score"; }, 3000));
     EXPECT_FALSE(md.buttyOnScreen);
-    EXPECT_EQ(g->x, nb.guide().origX);
-    EXPECT_EQ(g->y, nb.guide().origY);
+    EXPECT_EQ(g->x, guide.guide().origX);
+    EXPECT_EQ(g->y, guide.guide().origY);
     h.waitMs(1000);
     ASSERT_TRUE(h.tapNamed("board"));  // and the child gets on: a new game
     ASSERT_TRUE(h.waitFor([&] { return child.overlay().empty(); }));
@@ -329,7 +329,7 @@ TEST_F(ShellGameWithTheGuide, AnEndWhileTheDialogOpensWaitsForTheGuide) {
 
 // Leaving the game by the guide's back bubble while the overlay waits drops the overlay.
 TEST_F(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
-    endAsTheDialogOpens(h, child);
+    ASSERT_NO_FATAL_FAILURE(endAsTheDialogOpens(h, child));
     NodePtr back = h.game().guide->guide().backBubble.lock();
     ASSERT_TRUE(h.tapNode(back));
     ASSERT_TRUE(h.waitFor([&] { return child.current() == "sceneMenu"; }));
@@ -341,7 +341,7 @@ TEST_F(ShellGameWithTheGuide, LeavingWhileTheOverlayWaitsDropsIt) {
 // The back key closes the overlay and the game starts again; pressed again while the overlay
 // closes, it does nothing more.
 TEST_F(ShellGameOverlay, BackKeyClosesTheOverlayOnce) {
-    child.play(false);
+    ASSERT_NO_FATAL_FAILURE(child.play(false));
     ASSERT_TRUE(h.waitFor([&] { return child.overlay() == "scene_score"; }));
     h.waitMs(1000);
     for (int press = 0; press < 2; ++press) {  // twice in one frame: the second finds it closing

@@ -55,8 +55,8 @@ struct BoxPlayer {
             if ((game().buttonValue(s) == game().task().t) == right) return s;
         return -1;
     }
-    void answer(bool right) { h.tapNode(game().button(slotWith(right))); }
-    void release() { h.tapNode(game().releaseButton()); }
+    [[nodiscard]] bool answer(bool right) { return h.tapNode(game().button(slotWith(right))); }
+    [[nodiscard]] bool release() { return h.tapNode(game().releaseButton()); }
     // Puts the falling crate n at (x, y), at rest and upright.
     void place(int n, float x, float y) {
         NodePtr crate = game().crate(n);
@@ -68,7 +68,7 @@ struct BoxPlayer {
     void dropFrom(float x, float y) {
         const int n = game().crateCount();
         ASSERT_TRUE(game().crateHanging());
-        release();
+        ASSERT_TRUE(release());
         ASSERT_TRUE(game().crateFalling());
         place(n, x, y);
         h.app().physics->setAngularSpeed(h.app().physics->bodyOf(game().crate(n)), 0);
@@ -93,7 +93,7 @@ TEST(StackTheBoxes, AnAnswerDuringTheSlideInParksThePanels) {
             h.frames(1);
             h.waitMs(answerAfter);
             ASSERT_TRUE(g.questionOpen());
-            p.answer(true);
+            ASSERT_TRUE(p.answer(true));
             h.waitMs(1500);
             EXPECT_FLOAT_EQ(g.answerPanel()->x, g.answerPanelHiddenX());
             const float left = h.md().leftX, top = h.md().topY;
@@ -125,16 +125,16 @@ class StackTheBoxesGame : public ::testing::Test {
     // The first right answer: crate 1 hangs while the panels go away.
     void hangTheFirstCrate() {
         ASSERT_NO_FATAL_FAILURE(startPlaying());
-        p.answer(true);
+        ASSERT_TRUE(p.answer(true));
         h.waitMs(700);
     }
     // Crate 1 dropped at the left, through the fill line; a second tap while it falls.
     void releaseTheFirstCrate() {
-        p.release();
+        ASSERT_TRUE(p.release());
         ASSERT_TRUE(g().crateFalling());
         p.place(1, 330, 300);
         h.frames(2);
-        p.release();
+        ASSERT_TRUE(p.release());
     }
     void dropTheFirstCrate() {
         ASSERT_NO_FATAL_FAILURE(hangTheFirstCrate());
@@ -152,19 +152,19 @@ class StackTheBoxesGame : public ::testing::Test {
     }
     // The next question answered right: crate 7 hangs.
     void answerTheNextQuestion() {
-        p.release();  // no crate hangs during a question
+        ASSERT_TRUE(p.release());  // no crate hangs during a question
         h.waitMs(1100);
-        p.answer(true);
+        ASSERT_TRUE(p.answer(true));
     }
     // Crate 7 let go just above crate 1, which lies still.
     void releaseTheSeventhOntoTheFirst() {
-        p.release();
+        ASSERT_TRUE(p.release());
         p.place(7, 330, kFloorY - 103 - 40);
     }
     void vanishTheFirstCrate() {
         ASSERT_NO_FATAL_FAILURE(fillTheBottomRow());
-        answerTheNextQuestion();
-        releaseTheSeventhOntoTheFirst();
+        ASSERT_NO_FATAL_FAILURE(answerTheNextQuestion());
+        ASSERT_NO_FATAL_FAILURE(releaseTheSeventhOntoTheFirst());
         NodePtr first = g().crate(1);
         ASSERT_TRUE(h.waitFor([&] { return !first->isVisible; }, 2000));
         h.frames(5);
@@ -199,8 +199,8 @@ TEST_F(StackTheBoxesGame, TheQuestionTakesNoAnswerWhileTheGuideSpeaks) {
     EXPECT_TRUE(g().questionOpen());
     EXPECT_EQ(g().crateCount(), 0);
     EXPECT_FALSE(h.md().inputAllowed);
-    p.answer(true);
-    p.release();
+    ASSERT_TRUE(p.answer(true));
+    ASSERT_TRUE(p.release());
     EXPECT_EQ(g().crateCount(), 0);
     EXPECT_TRUE(g().questionOpen());
 }
@@ -222,7 +222,7 @@ TEST_F(StackTheBoxesGame, AQuestionOffersSixDistinctChoicesWithTheAnswerOnce) {
 TEST_F(StackTheBoxesGame, ARightAnswerHangsACrateAndCountsIt) {
     ASSERT_NO_FATAL_FAILURE(startPlaying());
     const int chimes = sounds("sounds/chimes");
-    p.answer(true);
+    ASSERT_TRUE(p.answer(true));
     EXPECT_FALSE(g().questionOpen());
     EXPECT_EQ(g().crateCount(), 1);
     EXPECT_EQ(g().score(), 1);
@@ -260,20 +260,20 @@ TEST_F(StackTheBoxesGame, TheSixthCrateBringsTheNextQuestion) {
     EXPECT_NE(g().taskList(), oldList);
     EXPECT_EQ(h.md().numberAttempts, 2);
     EXPECT_EQ(g().task().op, '-');
-    p.release();  // no crate hangs during a question
+    ASSERT_TRUE(p.release());  // no crate hangs during a question
     EXPECT_FALSE(g().crateFalling());
     h.waitMs(1100);
-    p.answer(true);
+    ASSERT_TRUE(p.answer(true));
     ASSERT_EQ(g().crateKindOf(7), "crate1");
 }
 
 // Crate 7 lands on crate 1, which lies still: the slower one vanishes in sparks.
 TEST_F(StackTheBoxesGame, ACrateLandingOnAStillOneVanishesItInSparks) {
     ASSERT_NO_FATAL_FAILURE(fillTheBottomRow());
-    answerTheNextQuestion();
+    ASSERT_NO_FATAL_FAILURE(answerTheNextQuestion());
     NodePtr first = g().crate(1), seventh = g().crate(7);
     const int plops = sounds("sounds/plop");
-    releaseTheSeventhOntoTheFirst();
+    ASSERT_NO_FATAL_FAILURE(releaseTheSeventhOntoTheFirst());
     ASSERT_TRUE(h.waitFor([&] { return !first->isVisible; }, 2000));
     EXPECT_FALSE(h.app().physics->isBodyActive(h.app().physics->bodyOf(first)));
     EXPECT_TRUE(seventh->isVisible);
@@ -336,7 +336,7 @@ TEST_F(StackTheBoxesGame, AWrongFirstAnswerEndsTheGameAndTheRecordStands) {
     ASSERT_NO_FATAL_FAILURE(endTheGameAtTheFillLine());
     ASSERT_NO_FATAL_FAILURE(closeTheOverlay());
     h.waitMs(1100);
-    p.answer(false);
+    ASSERT_TRUE(p.answer(false));
     EXPECT_FALSE(g().questionOpen());
     EXPECT_FALSE(g().crateHanging());
     ASSERT_TRUE(h.waitFor([&] { return p.overlay() == "scene_score"; }));

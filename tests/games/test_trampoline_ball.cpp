@@ -79,7 +79,7 @@ TEST(TrampolineBall, PlayedToAWrongBasketRestartedAndLeft) {
     h.waitMs(1000);
     EXPECT_EQ(p.timerElapsed(), held);
     EXPECT_TRUE(g.timerPaused());
-    p.closeGuideDialog();
+    ASSERT_NO_FATAL_FAILURE(p.closeGuideDialog());
     h.waitMs(100);
     EXPECT_GT(p.timerElapsed(), held);
     EXPECT_FALSE(g.timerPaused());
@@ -105,7 +105,7 @@ TEST(TrampolineBall, PlayedToAWrongBasketRestartedAndLeft) {
     ASSERT_TRUE(h.waitFor([&] { return !h.app().audio->isPlaying(kVoiceChannel); }, 30000));
     const int frameBefore = p.timerFrame();
     const int swishes = h.plays("sounds/swish_sound");
-    p.score();
+    ASSERT_NO_FATAL_FAILURE(p.score());
     EXPECT_EQ(h.plays("sounds/swish_sound"), swishes + 1);
     EXPECT_EQ(g.activeBall(), 2);
     EXPECT_TRUE(g.ball(2)->isVisible);
@@ -162,7 +162,7 @@ TEST(TrampolineBall, EightBasketsThenAFreshListWithTheBallsTakingTurns) {
     Harness h;
     TrampolinePlayer p{h};
     p.open();
-    p.closeGuideDialog();
+    ASSERT_NO_FATAL_FAILURE(p.closeGuideDialog());
     TrampolineBall& g = p.game();
     std::set<int> answers;
     const std::vector<int> firstList = g.taskList();
@@ -172,7 +172,7 @@ TEST(TrampolineBall, EightBasketsThenAFreshListWithTheBallsTakingTurns) {
         EXPECT_EQ(g.task().op, k % 2 == 1 ? '-' : '+');
         expectFairBaskets(g);
         answers.insert(g.task().t);
-        p.score();
+        ASSERT_NO_FATAL_FAILURE(p.score());
         h.waitMs(200);
     }
     EXPECT_EQ(answers.size(), 8u);
@@ -189,7 +189,7 @@ TEST(TrampolineBall, ABallRisingIntoTheBasketFromBelowNeitherScoresNorEnds) {
     Harness h;
     TrampolinePlayer p{h};
     p.open();
-    p.closeGuideDialog();
+    ASSERT_NO_FATAL_FAILURE(p.closeGuideDialog());
     TrampolineBall& g = p.game();
     for (TrampolineBall::Side side : {TrampolineBall::Side::Left, TrampolineBall::Side::Right}) {
         // Up through the bottom of either basket, just far enough to reach its low sensor.
@@ -215,7 +215,7 @@ TEST(TrampolineBall, TheTimerEndsTheGameAtItsSixthFrameAndHoldsForTheGuide) {
     Harness h;
     TrampolinePlayer p{h};
     p.open();
-    p.closeGuideDialog();
+    ASSERT_NO_FATAL_FAILURE(p.closeGuideDialog());
     TrampolineBall& g = p.game();
     // Mid-game the guide's dialog holds the timer; it goes on from there when she is closed.
     h.waitMs(2000);
@@ -225,7 +225,7 @@ TEST(TrampolineBall, TheTimerEndsTheGameAtItsSixthFrameAndHoldsForTheGuide) {
     const double held = p.timerElapsed();
     h.waitMs(3000);
     EXPECT_EQ(p.timerElapsed(), held);
-    p.closeGuideDialog();
+    ASSERT_NO_FATAL_FAILURE(p.closeGuideDialog());
 
     // Untouched, the ball bounces in the middle until the timer runs out.
     const int jumps = h.plays("sounds/jump");

@@ -23,18 +23,22 @@ class ExercisePlay : public ::testing::Test {
   protected:
     static std::string sceneName() { return "scene" + std::to_string(Number); }
 
-    // Opens the exercise at a stored level and number range, as the menu would.
-    void open(int storedLevel = 1, int range = 1) {
+    // Opens the exercise at a stored level and number range, as the menu would. Assert it:
+    // a test goes on only with its screen on show.
+    [[nodiscard]] ::testing::AssertionResult open(int storedLevel = 1, int range = 1) {
         s = h.openExercise<Screen>(Number, storedLevel, range);
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(h.current(), sceneName());
+        if (s == nullptr)
+            return ::testing::AssertionFailure()
+                   << sceneName() << " did not open as this screen; on show: \"" << h.current()
+                   << '"';
+        return ::testing::AssertionSuccess();
     }
-    Guide& nb() { return *h.game().guide; }
+    Guide& guide() { return *h.game().guide; }
     int level(int exercise) { return h.md().data->exercise(exercise).level.get(); }
     // The progress spots lit so far.
     int lit() {
         int n = 0;
-        for (const NodeRef& r : nb().spots().bright)
+        for (const NodeRef& r : guide().spots().bright)
             if (auto node = r.lock(); node && node->isVisible) ++n;
         return n;
     }
@@ -42,23 +46,23 @@ class ExercisePlay : public ::testing::Test {
     float boardY() { return h.md().keyboardGroup.lock()->y; }
     void key(int n) { typeKey(*s, n); }
     // Runs until the attempt after `before` has begun or the award is up, frame by frame.
-    void waitPastAttempt(int before, int maxFrames) {
-        h.waitForFrames([&] { return h.md().numberAttempts != before || h.md().buttyOnScreen; },
-                        maxFrames);
+    [[nodiscard]] bool waitPastAttempt(int before, int maxFrames) {
+        return h.waitForFrames(
+            [&] { return h.md().numberAttempts != before || h.md().buttyOnScreen; }, maxFrames);
     }
     // Runs until the exercise takes a key again, frame by frame.
-    void waitForInput(int maxFrames) {
-        h.waitForFrames([&] { return h.md().inputAllowed && s->answerOpen() && !nb().moving; },
-                        maxFrames);
+    [[nodiscard]] bool waitForInput(int maxFrames) {
+        return h.waitForFrames(
+            [&] { return h.md().inputAllowed && s->answerOpen() && !guide().moving; }, maxFrames);
     }
     // The name of the sequence a node's sprite plays, or "".
     static std::string sequenceOf(const NodePtr& node) {
         if (!node->sprite || node->sprite->sequence < 0) return "";
         return node->sprite->sequences[size_t(node->sprite->sequence)].name;
     }
-    // Taps a key of the board where it stands on the screen.
-    void pressKey(const NodeRef& ref) { ASSERT_TRUE(h.tapNode(ref.lock())); }
-    void pressKey(int n) { pressKey(nb().board().keys[size_t(n)]); }
+    // Taps a key of the board where it stands on the screen; false when it is gone.
+    [[nodiscard]] bool pressKey(const NodeRef& ref) { return h.tapNode(ref.lock()); }
+    [[nodiscard]] bool pressKey(int n) { return pressKey(guide().board().keys[size_t(n)]); }
 
     Harness h;
     Screen* s = nullptr;

@@ -181,6 +181,10 @@ bool Harness::tapNode(const NodePtr& node) {
     return true;
 }
 
+bool Harness::tapNode(const std::string& name) {
+    return tapNode(findNode(app_->stage, name));
+}
+
 std::optional<Point> Harness::whereShown(const std::string& name) {
     const nlohmann::json dump = nodeTree(*app_->stage);
     const nlohmann::json* n = findShown(dump, name);
@@ -194,6 +198,21 @@ bool Harness::tapNamed(const std::string& name) {
     const std::optional<Point> at = whereShown(name);
     if (at) tap(at->x, at->y);
     return at.has_value();
+}
+
+bool Harness::pressAndRelease(const std::string& name) {
+    const std::optional<Point> at = whereShown(name);
+    if (!at) return false;
+    press(at->x, at->y);
+    release(at->x, at->y);
+    return true;
+}
+
+void Harness::runUntil(double ms, const std::function<void()>& everyFrame) {
+    while (app_->now() < ms - 1e-6) {
+        app_->frame();
+        if (everyFrame) everyFrame();
+    }
 }
 
 bool Harness::waitFor(const std::function<bool()>& done, double maxMs, double stepMs) {
@@ -222,7 +241,7 @@ int Harness::plays(const std::string& part, int channel) const {
     return n;
 }
 
-void Harness::openExercise(int number, int storedLevel, int range) {
+bool Harness::openExercise(int number, int storedLevel, int range) {
     waitMs(6200);  // splash, then the title
     MyData& m = md();
     m.dataPlayer->num_range = range;
@@ -232,14 +251,14 @@ void Harness::openExercise(int number, int storedLevel, int range) {
     const std::string name = "scene" + std::to_string(number);
     app_->scenes->switchScene(name);
     frames(2);
-    waitForFrames([&] { return current() == name; }, 200);
+    return waitForFrames([&] { return current() == name; }, 200);
 }
 
-bool Harness::openFromTitle(const std::string& id, const std::string& menu) {
-    waitFor([&] { return current() == "sceneTitle"; }, 10000, 500);
+bool Harness::openFromTitle(const std::string& id, const std::string& menu, double settleMs) {
+    if (!waitFor([&] { return current() == "sceneTitle"; }, 10000, 500)) return false;
     md().whichMenu = menu;
     app_->scenes->switchScene(id);
-    waitMs(700);
+    waitMs(settleMs);
     return current() == id;
 }
 
@@ -267,9 +286,7 @@ bool Harness::keepShot(const std::string& name) {
 }
 
 nlohmann::json Harness::storedFile() const {
-    std::ifstream in(dataDir_ / "progress.json");
-    if (!in) return nullptr;
-    auto j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j = readJson(dataDir_ / "progress.json");
     return j.is_discarded() ? nlohmann::json(nullptr) : j;
 }
 
@@ -299,13 +316,6 @@ nlohmann::json Harness::state() {
     s["sounds"] = sounds;
     s["nodes"] = nodeTree(*app_->stage);
     return s;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace numbolo

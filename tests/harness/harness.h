@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "harness/files.h"
 
 namespace numbolo {
 
@@ -56,41 +57,48 @@ class Harness {
     void drag(float x1, float y1, float x2, float y2, double ms);
     void back();
     // Taps the middle of a node where it stands on the screen; false when there is none.
-    bool tapNode(const NodePtr& node);
+    [[nodiscard]] bool tapNode(const NodePtr& node);
+    // The same for the first node of that name on the stage (see findNode).
+    [[nodiscard]] bool tapNode(const std::string& name);
     // The middle of the top-most visible node of that name, or none when none shows.
     std::optional<Point> whereShown(const std::string& name);
     // Taps the top-most visible node of that name; false when none shows.
-    bool tapNamed(const std::string& name);
+    [[nodiscard]] bool tapNamed(const std::string& name);
+    // Presses and releases it without running a frame: the clock moves only where a test says.
+    [[nodiscard]] bool pressAndRelease(const std::string& name);
 
+    // Runs frames until the game's clock reaches `ms`, calling `everyFrame` after each.
+    void runUntil(double ms, const std::function<void()>& everyFrame = {});
     // Runs until `done` holds, looking every `stepMs` of virtual time for at most `maxMs`;
     // whether it holds in the end.
-    bool waitFor(const std::function<bool()>& done, double maxMs = 20000, double stepMs = 50);
+    [[nodiscard]] bool waitFor(const std::function<bool()>& done, double maxMs = 20000,
+                               double stepMs = 50);
     // The same, looking after every frame for at most `maxFrames` frames.
-    bool waitForFrames(const std::function<bool()>& done, int maxFrames = 900);
+    [[nodiscard]] bool waitForFrames(const std::function<bool()>& done, int maxFrames = 900);
 
     // Waits for the guide's dialog to rest, taps the guide as a child would, and waits until
     // play takes touches; whether all of it came.
-    bool closeGuideDialog(double inputWithinMs = 20000);
+    [[nodiscard]] bool closeGuideDialog(double inputWithinMs = 20000);
 
     // Plays so far of a sound whose file name holds `part`, on `channel` when that is not 0.
     int plays(const std::string& part, int channel = 0) const;
 
     // Waits past the splash, then opens exercise `number` at a stored level and number range,
-    // as the menu would, and runs until it is the screen on show.
-    void openExercise(int number, int storedLevel, int range);
+    // as the menu would, and runs until it is the screen on show; whether it came.
+    [[nodiscard]] bool openExercise(int number, int storedLevel, int range);
     // The same, and the screen as its own class (null when it is not one).
     template <class S>
     S* openExercise(int number, int storedLevel, int range) {
-        openExercise(number, storedLevel, range);
-        return screen<S>(number);
+        return openExercise(number, storedLevel, range) ? screen<S>(number) : nullptr;
     }
     // Waits for the title, then switches to screen `id` with `menu` as the chosen menu, as the
-    // title's controls would, and runs 700 ms; whether `id` is then on show.
-    bool openFromTitle(const std::string& id, const std::string& menu = "menu1");
+    // title's controls would, and runs `settleMs`; whether `id` is then on show.
+    [[nodiscard]] bool openFromTitle(const std::string& id, const std::string& menu = "menu1",
+                                     double settleMs = 700);
     // Waits for the title, then switches straight to mini-game `number` ("scene10".."scene14")
     // and runs until it is the screen on show; false when it did not come. A first visit then
     // opens the guide's dialog.
-    bool openGame(int number);
+    [[nodiscard]] bool openGame(int number);
 
     bool shot(const std::filesystem::path& png);
     // Renders the frame; keeps it as NAME in $NUMBOLO_SHOTS when that is set (for looking).
@@ -107,8 +115,12 @@ class Harness {
 };
 
 nlohmann::json nodeTree(const Node& node);
-// A file's whole content as bytes, or "" when it cannot be read.
-std::string readFile(const std::filesystem::path& file);
+// Advances a store's virtual clock `now` to `until` in 10 ms frames, polling it every frame.
+template <class Store>
+void pollUntil(Store& store, double& now, double until) {
+    for (; now <= until; now += 10) store.poll();
+    now = until;
+}
 // The first node of that name in `root`'s tree, `root` first, each node before its children.
 NodePtr findNode(const NodePtr& root, const std::string& name);
 // The first text of a node of that name in `root`'s tree, or "" when there is none.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/scratch_folder.h"
 #include "platform/data_store.h"
 
 namespace numbolo {
@@ -30,15 +31,11 @@ void spit(const fs::path& file, const std::string& text) {
 class DataStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "numbolo-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        ASSERT_FALSE(scratch.path.empty());
+        dir = scratch.path;
         file = dir / "progress.json";
     }
-    void TearDown() override {
-        allowFile();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { allowFile(); }
 
     void clearFolder() {
         allowFile();
@@ -60,12 +57,9 @@ class DataStoreTest : public ::testing::Test {
         return *store;
     }
 
-    // Advances the clock to `until` in 10 ms frames, polling each frame.
-    void runUntil(double until) {
-        for (; now <= until; now += 10) store->poll();
-        now = until;
-    }
+    void runUntil(double until) { pollUntil(*store, now, until); }
 
+    ScratchFolder scratch{"numbolo-store"};
     fs::path dir, file;
     double now = 0;
     Tracked<int> value;

@@ -13,21 +13,6 @@
 namespace numbolo {
 namespace {
 
-const Node* findVisible(const Node& node, const std::string& name) {
-    if (!node.isVisible || node.destroyed) return nullptr;
-    const auto& children = node.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (const Node* hit = findVisible(**it, name)) return hit;
-    return node.name == name ? &node : nullptr;
-}
-
-void tapNode(Harness& h, const std::string& name) {
-    const Node* node = findVisible(*h.app().stage, name);
-    ASSERT_TRUE(node) << name;
-    const Bounds b = node->contentBounds();
-    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-}
-
 TEST(DrawingChanges, AStillScreenDrawsNothingAndEachChangeDrawsOneFrame) {
     Harness h({.start = false, .drawEveryFrame = true});
     App& app = h.app();
@@ -114,14 +99,14 @@ TEST(DrawingChanges, TheChangedRegionsAddUpToAWholeRedrawOnTheRealScreens) {
     for (const Window& window : {Window{1200, 800, 0}, Window{1920, 1080, 0.005}}) {
         SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
         Harness h({.width = window.width, .height = window.height, .drawEveryFrame = true});
-        auto expectSameAsWholeDraw = [&](Harness& h, const std::string& where) {
-            EXPECT_LE(differingShare(h), window.mostDiffering) << where;
+        auto expectSameAsWholeDraw = [&](Harness& run, const std::string& where) {
+            EXPECT_LE(differingShare(run), window.mostDiffering) << where;
         };
         h.waitMs(3000);
         expectSameAsWholeDraw(h, "splash");
         h.waitMs(7600);
         expectSameAsWholeDraw(h, "title");
-        tapNode(h, "calculation_de");
+        ASSERT_TRUE(h.tapNamed("calculation_de"));
         // While the screens dissolve, the outgoing one is kept as a picture under the other.
         int waited = 0;
         for (int ms : {100, 350, 700}) {
@@ -133,7 +118,7 @@ TEST(DrawingChanges, TheChangedRegionsAddUpToAWholeRedrawOnTheRealScreens) {
         h.drag(800, 480, 500, 480, 400);
         expectSameAsWholeDraw(h, "the menu scrolled");
         h.waitMs(1200);
-        tapNode(h, "card1");
+        ASSERT_TRUE(h.tapNamed("card1"));
         h.waitMs(2000);
         expectSameAsWholeDraw(h, "counting");
         h.waitMs(3000);

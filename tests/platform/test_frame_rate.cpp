@@ -10,32 +10,17 @@
 namespace numbolo {
 namespace {
 
-// Runs frames until the game's clock reaches ms. Every time below is a whole number of 1/30 s,
-// so that a 30 Hz frame, which runs two steps, lands on it as exactly as a 60 or 144 Hz one.
-void runUntil(Harness& h, double ms, const std::function<void()>& everyFrame = {}) {
-    while (h.app().now() < ms - 1e-6) {
-        h.app().frame();
-        if (everyFrame) everyFrame();
-    }
-}
-
-// A touch on a named node that runs no frame: the clock moves only where the play says.
-void tapNode(Harness& h, const std::string& name) {
-    const auto at = h.whereShown(name);
-    ASSERT_TRUE(at) << name;
-    h.press(at->x, at->y);
-    h.release(at->x, at->y);
-}
-
 // Title, the game menu, Juggling Balls: its guide, the falling balls, a trampoline dragged
 // along under them. `pauseAt`: the window loses the focus there for 3 s of the clock.
+// Every time below is a whole number of 1/30 s, so that a 30 Hz frame, which runs two steps,
+// lands on it as exactly as a 60 or 144 Hz one; taps run no frame of their own.
 nlohmann::json play(double frameMs, std::optional<double> pauseAt = std::nullopt) {
     HarnessOptions options;
     options.frameMs = frameMs;
     Harness h(options);
     auto until = [&](double ms) {
         if (pauseAt && h.app().now() <= *pauseAt && *pauseAt < ms) {
-            runUntil(h, *pauseAt);
+            h.runUntil(*pauseAt);
             h.app().windowFocus(false);
             const double frozenAt = h.app().now();
             const long long drawn = h.app().framesDrawn();
@@ -44,12 +29,12 @@ nlohmann::json play(double frameMs, std::optional<double> pauseAt = std::nullopt
             EXPECT_EQ(h.app().framesDrawn(), drawn) << "nothing is drawn while paused";
             h.app().windowFocus(true);
         }
-        runUntil(h, ms);
+        h.runUntil(ms);
     };
     until(11000);
-    tapNode(h, "game_de");
+    EXPECT_TRUE(h.pressAndRelease("game_de"));
     until(14000);
-    tapNode(h, "card1");
+    EXPECT_TRUE(h.pressAndRelease("card1"));
     until(20000);
     h.press(590, 430);  // touching the guide ends her dialog and the balls come
     h.release(590, 430);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "harness/harness.h"
+#include "harness/scratch_folder.h"
 #include "platform/message_box.h"
 #include "platform/photo_picker.h"
 
@@ -36,8 +37,8 @@ struct BoxScreen {
                        [this](int c) { choices.push_back(c); });
         h.waitMs(250);  // past the pop-in
     }
-    void tapButton(int i) {
-        h.tapNode(findNode(h.app().stage, "messageBoxButton" + std::to_string(i)));
+    [[nodiscard]] bool tapButton(int i) {
+        return h.tapNode("messageBoxButton" + std::to_string(i));
     }
 };
 
@@ -82,7 +83,7 @@ TEST(MessageBox, ButtonsReportTheirIndexAndBackClosesWithoutChoice) {
         if (c.press == 0)
             s.h.back();
         else
-            s.tapButton(c.press);
+            ASSERT_TRUE(s.tapButton(c.press));
         EXPECT_EQ(s.choices, c.expected);
         EXPECT_FALSE(messageBoxOpen(s.h.app()));
         s.h.tap(600, 400);  // the game takes touches again
@@ -120,21 +121,11 @@ TEST(MessageBox, StaysOnTopOfAScreenSwitchedInBehindIt) {
     EXPECT_EQ(s.h.app().stage->children().back()->name, kMessageBoxName);
     s.h.tap(100, 100);
     EXPECT_EQ(touches, 0);
-    s.tapButton(1);
+    ASSERT_TRUE(s.tapButton(1));
     EXPECT_EQ(s.choices, std::vector<int>{1});
 }
 
 // --- Photos ---------------------------------------------------------------------------------
-
-struct TempDir {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("numbolo-photo-" + std::to_string(getpid()));
-    TempDir() { std::filesystem::create_directories(path); }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 std::filesystem::path writePng(const std::filesystem::path& file, int w, int h) {
     // Indexed pixels keep the huge test picture small in memory.
@@ -150,7 +141,7 @@ std::filesystem::path writePng(const std::filesystem::path& file, int w, int h) 
 }
 
 TEST(PhotoPicker, AcceptsOnlyRegularFilesOfBoundedSize) {
-    TempDir dir;
+    ScratchFolder dir("numbolo-photo");
     const auto good = writePng(dir.path / "good.png", 64, 48);
     const auto huge = writePng(dir.path / "huge.png", 7000, 6000);  // 42 megapixels
     const auto sparse = dir.path / "big.png";
@@ -176,7 +167,7 @@ TEST(PhotoPicker, AcceptsOnlyRegularFilesOfBoundedSize) {
 }
 
 TEST(PhotoPicker, FakeChooserAnswersThroughTheLoop) {
-    TempDir dir;
+    ScratchFolder dir("numbolo-photo");
     const auto good = writePng(dir.path / "good.png", 10, 10);
     const auto huge = writePng(dir.path / "huge.png", 7000, 6000);
     for (auto pick :
@@ -197,7 +188,7 @@ TEST(PhotoPicker, FakeChooserAnswersThroughTheLoop) {
 
 // The real chooser path, with a stand-in program of the same name on the PATH.
 TEST(PhotoPicker, RunsTheDesktopChooserWithoutBlocking) {
-    TempDir dir;
+    ScratchFolder dir("numbolo-photo");
     const auto good = writePng(dir.path / "my photo.png", 20, 30);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     const char* oldDisplay = std::getenv("DISPLAY");
@@ -244,7 +235,7 @@ TEST(PhotoPicker, RunsTheDesktopChooserWithoutBlocking) {
 
 // A chooser that ignores the request to end is ended all the same, and quickly.
 TEST(PhotoPicker, AChooserThatIgnoresTermIsKilledAtQuit) {
-    TempDir dir;
+    ScratchFolder dir("numbolo-photo");
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     const auto bin = dir.path / "bin";
     std::filesystem::create_directories(bin);
