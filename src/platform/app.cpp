@@ -6,9 +6,11 @@
 
 #include "platform/canvas.h"
 #include "platform/desktop_window.h"
+#include "platform/first_window.h"
 #include "platform/sdl_audio_mixer.h"
 #include "platform/session_end.h"
 #include "platform/virtual_audio_mixer.h"
+#include "platform/window_renderer.h"
 
 namespace numbolo {
 
@@ -41,23 +43,16 @@ App::App(AppOptions options) : options_(std::move(options)) {
     int w = options_.windowWidth, h = options_.windowHeight;
     if (!options_.headless) {
         fullscreen_ = options_.fullscreen;
-        window_ = SDL_CreateWindow("Numbolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                       (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        const FirstWindow first = chooseFirstWindowOn(0, w, h);
+        window_ =
+            SDL_CreateWindow("Numbolo", first.place.x, first.place.y, first.place.w, first.place.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                 (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window_) {
+            SDL_SetWindowMinimumSize(window_, first.minWidth, first.minHeight);
             setWindowIcon(window_, folders.pathOf("icons/numbolo.png"));
             services.setWindow(window_);
-            // Without a GPU the window surface goes to X as it is: shown through GL it costs
-            // a texture upload of the whole window each frame and the memory of a GL context.
-            const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-            if (driver && SDL_strcasecmp(driver, "software") == 0)
-                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            sdlRenderer_ = SDL_CreateRenderer(window_, -1,
-                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!sdlRenderer_) {
-                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-                sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-            }
+            sdlRenderer_ = createWindowRenderer(window_);
             if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
             SDL_RendererInfo info;
             if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {

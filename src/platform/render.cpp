@@ -10,6 +10,18 @@
 namespace numbolo {
 
 namespace {
+// Fills coloured triangles. A corner a hair off a pixel boundary (float noise, -0.0002) is put
+// on it: SDL's software rasteriser would otherwise drop the shape's last pixel column or row,
+// which shows as a black line where a shape reaches the window's edge.
+void fillTriangles(SDL_Renderer* renderer, std::vector<SDL_Vertex>& v) {
+    constexpr float noise = 1e-3f;
+    for (SDL_Vertex& p : v) {
+        for (float* c : {&p.position.x, &p.position.y})
+            if (const float whole = std::round(*c); std::fabs(*c - whole) < noise) *c = whole;
+    }
+    SDL_RenderGeometry(renderer, nullptr, v.data(), int(v.size()), nullptr, 0);
+}
+
 SDL_Color toSdl(Color c, float alpha) {
     auto b = [](float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
@@ -152,8 +164,8 @@ void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     if (clear.a > 0) SDL_RenderFillRectF(renderer_, &visible);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_Rect clip{int(std::floor(vx)), int(std::floor(vy)), int(std::ceil(visible.w)),
-                  int(std::ceil(visible.h))};
+    const PixelRect pixels = metrics.visiblePixels();
+    SDL_Rect clip{pixels.x, pixels.y, pixels.w, pixels.h};
     if (region && !SDL_IntersectRect(&clip, region, &clip)) clip = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, &clip);
     region_ = region ? &clip : nullptr;
@@ -166,11 +178,8 @@ void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear
 void Renderer::drawLeavesFrom(const Node& root, const ScreenMetrics& metrics, size_t first) {
     metrics_ = metrics;
     highDensity_ = metrics.useHighDensity();
-    const float vx = metrics.offsetX + metrics.leftX * metrics.scale;
-    const float vy = metrics.offsetY + metrics.topY * metrics.scale;
-    SDL_Rect clip{int(std::floor(vx)), int(std::floor(vy)),
-                  int(std::ceil((metrics.rightX - metrics.leftX) * metrics.scale)),
-                  int(std::ceil((metrics.bottomY - metrics.topY) * metrics.scale))};
+    const PixelRect pixels = metrics.visiblePixels();
+    const SDL_Rect clip{pixels.x, pixels.y, pixels.w, pixels.h};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, &clip);
     region_ = nullptr;
@@ -230,7 +239,7 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_
         v.push_back({{pts[i].x, pts[i].y}, colors[i], {0, 0}});
         v.push_back({{pts[j].x, pts[j].y}, colors[j], {0, 0}});
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+    fillTriangles(renderer_, v);
 }
 
 void Renderer::strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
@@ -245,7 +254,7 @@ void Renderer::strokePolygon(const std::vector<Point>& outer, const std::vector<
             d{{inner[j].x, inner[j].y}, color, {0, 0}};
         v.insert(v.end(), {a, b, c, b, d, c});
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+    fillTriangles(renderer_, v);
 }
 
 void Renderer::drawShape(const Node& node, const Transform& t, float alpha) {
@@ -395,7 +404,7 @@ void Renderer::drawPolyline(const Node& node, const Transform& t, float alpha) {
             vc{{cc.x, cc.y}, c, {0, 0}}, vd{{d.x, d.y}, c, {0, 0}};
         v.insert(v.end(), {va, vb, vc, vb, vd, vc});
     }
-    if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+    if (!v.empty()) fillTriangles(renderer_, v);
 }
 
 }  // namespace numbolo

@@ -4,8 +4,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace numbolo {
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
 
 struct ScreenMetrics {
     static constexpr float contentWidth = 1200, contentHeight = 800;
@@ -29,7 +34,8 @@ struct ScreenMetrics {
         return m;
     }
     // The same visible area drawn into a window of another size (a resized window keeps
-    // the metrics of its first size; the rest of the window stays black).
+    // the metrics of its first size; the rest of the window stays black). The first window
+    // has the display's shape, so full screen there is filled.
     ScreenMetrics fittedTo(int w, int h) const {
         ScreenMetrics m = *this;
         m.windowWidth = std::max(1, w), m.windowHeight = std::max(1, h);
@@ -39,14 +45,25 @@ struct ScreenMetrics {
         m.offsetY = (float(m.windowHeight) - contentHeight * m.scale) / 2;
         return m;
     }
+    // The device pixels the visible area touches. Its edges are worked out in floats: one a
+    // hair before a pixel boundary (-0.00001) is on it, so the rectangle does not grow a pixel
+    // at one side and lose one at the other.
+    PixelRect visiblePixels() const {
+        constexpr float noise = 1e-3f;
+        const float x0 = offsetX + leftX * scale, x1 = offsetX + rightX * scale;
+        const float y0 = offsetY + topY * scale, y1 = offsetY + bottomY * scale;
+        PixelRect r;
+        r.x = int(std::floor(x0 + noise)), r.y = int(std::floor(y0 + noise));
+        r.w = int(std::ceil(x1 - noise)) - r.x, r.h = int(std::ceil(y1 - noise)) - r.y;
+        return r;
+    }
     // Window pixel to content units.
     void toContent(float px, float py, float& cx, float& cy) const {
         cx = (px - offsetX) / scale, cy = (py - offsetY) / scale;
     }
-    // The "@2x" art holds four times the pixels: it pays only well above 1.5 pixels a unit. Up
-    // to there the plain art, drawn a little enlarged, reads just as well at a child's distance
-    // (a full-HD window is 1.35).
-    bool useHighDensity() const { return scale >= 1.6f; }
+    // The "@2x" art, at twice the resolution, from 1.3 device pixels a unit (a full-HD window
+    // is 1.35).
+    bool useHighDensity() const { return scale >= 1.3f; }
 };
 
 }  // namespace numbolo

@@ -4,7 +4,8 @@
 # one task answered, the back key to the menu and the title, the settings (sound effects off),
 # F11 to full screen and back. Each screen is told apart by a few pixels of a capture; the game
 # must live throughout, quit cleanly and leave the settings choice in its save.
-# usage: real_window.sh software|default GAME WORK_DIR
+# usage: real_window.sh software|opengl|default GAME WORK_DIR (software and opengl are asked for
+# by SDL_RENDER_DRIVER; default is the game's own choice)
 # Exits 77 (skipped) and says why when the machine lacks what it needs.
 set -u
 renderer=$1 game=$2 work=$3
@@ -36,7 +37,7 @@ alive() { kill -0 "$pid" 2> /dev/null || fail "the game died ($1)"; }
 
 openbox > "$work/openbox.log" 2>&1 &
 sleep 0.5
-[ "$renderer" = software ] && export SDL_RENDER_DRIVER=software
+case $renderer in software | opengl) export SDL_RENDER_DRIVER=$renderer ;; esac
 # Leaks that the desktop libraries keep for the life of the process are not the game's.
 printf 'leak:libdbus-1.so\nleak:libfontconfig.so\nleak:libX11.so\n' > "$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp"
@@ -67,6 +68,13 @@ to_window() {
         s = w / 1200; if (h / 800 < s) s = h / 800
         printf "%d %d", (w - 1200 * s) / 2 + x * s, (h - 800 * s) / 2 + y * s }'
 }
+# Content x of the visible left edge (leftX): where the window is wider than 3:2 the visible
+# area reaches past the content, up to 16:9.
+left_edge() {
+    awk -v w="$ww" -v h="$wh" 'BEGIN { s = w / 1200; if (h / 800 < s) s = h / 800
+        v = w / s; if (v > 800 * 16 / 9) v = 800 * 16 / 9
+        printf "%.1f", (1200 - v) / 2 }'
+}
 # Does content point X Y of the last capture show colour R G B (within 40 a channel)?
 shows() {
     set -- "$1" "$2" "$3" "$4" "$5" $(to_window "$1" "$2")
@@ -80,8 +88,9 @@ looks_like() {
         title) shows 30 400 218 250 255 && shows 300 600 127 212 72 ;;
         menu) shows 30 400 255 243 214 && shows 1150 600 224 48 46 && shows 600 770 255 190 114 ;;
         counting) shows 30 400 255 201 60 && shows 600 770 255 191 58 ;;
-        answered) shows 39 34 255 217 59 ;;
-        wrong) shows 39 34 255 75 62 ;;
+        # The first of the spots, which sit by the visible left edge.
+        answered) shows "$(awk -v l="$(left_edge)" 'BEGIN { print l + 39 }')" 34 255 217 59 ;;
+        wrong) shows "$(awk -v l="$(left_edge)" 'BEGIN { print l + 39 }')" 34 255 75 62 ;;
         bubbles) shows 680 270 223 241 251 && shows 780 270 223 241 251 ;;
         settings) shows 30 400 240 71 60 && shows 600 330 253 232 208 ;;
         sound_off) shows 900 450 76 183 71 ;;
@@ -124,6 +133,7 @@ key() {
 }
 
 wait_for title 40
+first_w=$ww first_h=$wh # the first window, in the display's shape
 sleep 1.5 # the title's plates settle
 click_for 558 162 menu # "Maths"
 sleep 1.5
@@ -168,7 +178,7 @@ click_for 1050 747 settings # the settings stone
 sleep 1
 click_for 900 470 sound_off # sound effects off
 
-# Full screen draws the art scaled up (1.35 pixels a unit) through the same screens.
+# Full screen draws the art scaled up (1.35 pixels a unit at 1920x1080) through the same screens.
 resized() { # WIDTH HEIGHT NAME
     for _ in $(seq 20); do
         sleep 0.3
@@ -177,12 +187,21 @@ resized() { # WIDTH HEIGHT NAME
     done
     fail "F11 left a window of ${ww}x$wh, not ${1}x$2"
 }
+# Is window pixel X Y of the last capture drawn (not the black beyond the visible area)?
+drawn() {
+    c=$(convert "$shot" -format "%[fx:int(255*(p{$1,$2}.r+p{$1,$2}.g+p{$1,$2}.b))]" info:)
+    [ "$c" -gt 60 ]
+}
 # The first full-screen frame draws everything anew at the new size, which takes a moment.
 key F11
 resized "${screen%x*}" "${screen#*x}" fullscreen
 wait_for settings 10
+# The visible area has the display's shape: the stage reaches both edges of a 16:9 screen.
+for y in $((wh / 4)) $((wh / 2)) $((wh * 3 / 4)); do
+    drawn 0 "$y" && drawn $((ww - 1)) "$y" || fail "full screen leaves bars at the edges (row $y)"
+done
 key F11
-resized 1200 800 windowed
+resized "$first_w" "$first_h" windowed
 wait_for settings 10
 alive "after full screen"
 
