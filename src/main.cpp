@@ -1,8 +1,13 @@
 // Numbolo: start-up, then the scene manager drives the game.
+#include <SDL.h>
+
+#include <memory>
+
 #include "core/game.h"
 #include "core/screen_table.h"
 #include "core/single_copy.h"
 #include "platform/command_line.h"
+#include "platform/gl_probe.h"
 #include "platform/start_check.h"
 #include "platform/video_start.h"
 #include "screens.h"
@@ -10,8 +15,14 @@
 int main(int argc, char** argv) {
     const numbolo::CommandLine line = numbolo::parseCommandLine({argv + 1, argv + argc});
     if (const auto code = numbolo::answerCommandLine(line)) return *code;
-    if (!numbolo::startVideo()) return 1;
     numbolo::AppOptions options;
+    // Asked while start-up goes on, before this process opens the display.
+    if (!SDL_getenv("SDL_RENDER_DRIVER"))
+        options.probedGlRenderer = [probe = std::make_shared<numbolo::GlRendererProbe>(
+                                        numbolo::GlRendererProbe::start())] {
+            return probe->answer();
+        };
+    if (!numbolo::startVideo()) return 1;
     options.fullscreen = line.fullscreen;
     const auto candidates = numbolo::AppFolders::resourceCandidates();
     options.resources = numbolo::AppFolders::findResources(candidates);

@@ -52,7 +52,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
             SDL_SetWindowMinimumSize(window_, first.minWidth, first.minHeight);
             setWindowIcon(window_, folders.pathOf("icons/numbolo.png"));
             services.setWindow(window_);
-            sdlRenderer_ = createWindowRenderer(window_);
+            sdlRenderer_ = createWindowRenderer(window_, options_.probedGlRenderer);
             if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
             SDL_RendererInfo info;
             if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct AppOptions {
     std::filesystem::path resources;  // "" finds them
     std::filesystem::path documents;  // "" finds them
     bool drawEveryFrame = false;      // headless: draw each frame off screen, as a window does
+    // GL_RENDERER as asked before the window was made (see gl_probe.h); unset: asked of the
+    // window's own renderer.
+    std::function<std::optional<std::string>()> probedGlRenderer;
 };
 
 class App {

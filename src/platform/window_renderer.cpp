@@ -41,10 +41,15 @@ SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
 }
 }  // namespace
 
-SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+SDL_Renderer* createWindowRenderer(SDL_Window* window, const GlRendererAnswer& probedGl) {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const std::string requested = hint ? hint : "";
     if (SDL_strcasecmp(requested.c_str(), "software") == 0) return createSoftwareRenderer(window);
+    if (const auto probed = probedGl && requested.empty() ? probedGl() : std::nullopt;
+        probed && chooseDrawingPath(requested, "opengl", *probed) == DrawingPath::Software) {
+        SDL_Log("OpenGL draws on the CPU here (%s): drawing on the software path", probed->c_str());
+        return createSoftwareRenderer(window);
+    }
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return createSoftwareRenderer(window);

@@ -205,6 +205,12 @@ resized "$first_w" "$first_h" windowed
 wait_for settings 10
 alive "after full screen"
 
+# OpenGL on the CPU is asked about in a child process: its rasteriser's code generator must not
+# stay in the game's memory when the game then draws on the software path.
+if [ "$renderer" = default ] && grep -q "OpenGL draws on the CPU" "$log"; then
+    ! grep -q 'libLLVM' "/proc/$pid/maps" || fail "the CPU rasteriser was loaded into the game"
+fi
+
 sleep 1.5 # the save is written a second after the last change
 kill -TERM "$pid"
 wait "$pid"
