@@ -17,16 +17,13 @@ void collectPictures(const Node& node, std::set<std::string>& out) {
     for (const auto& child : node.children()) collectPictures(*child, out);
 }
 
-// Pictures are large and come and go with the screens. By default the allocator raises its
-// bounds for serving a buffer straight from the system and for giving freed memory back after
-// the first large free, and from then on keeps freed picture memory for later use: memory would
-// never fall when a screen is left. Fixed bounds keep both low. 16 MiB stays above a frame's
-// scratch buffers (window-sized at most at full HD), which would cost page faults every frame
-// if served from the system.
-void returnFreedPicturesToTheSystem() {
+// Pictures are large and come and go with the screens, and the allocator keeps freed memory
+// for later use: memory would never fall when a screen is left. It is given back explicitly
+// then. Fixed allocator bounds would do it too, but they would also give back the renderer's
+// scratch buffers after every copy and fault them in again every frame.
+void giveFreedMemoryBack() {
 #ifdef __GLIBC__
-    static const bool once = mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024) != 0;
-    (void)once;
+    malloc_trim(0);
 #endif
 }
 }  // namespace
@@ -37,17 +34,22 @@ std::vector<std::string> picturesOf(const Node& tree) {
     return {found.begin(), found.end()};
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path resources)
-    : renderer_(renderer), resources_(std::move(resources)) {
-    returnFreedPicturesToTheSystem();
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path resources,
+                           std::function<void(SDL_Texture*)> destroyed)
+    : renderer_(renderer), resources_(std::move(resources)), destroyed_(std::move(destroyed)) {}
+
+void TextureCache::destroy(Texture& texture) {
+    if (!texture.texture) return;
+    if (destroyed_) destroyed_(texture.texture);
+    SDL_DestroyTexture(texture.texture);
+    texture.texture = nullptr;
 }
 
 TextureCache::~TextureCache() {
     // The worker threads read this cache's folder: they end before it goes.
     for (auto& [key, decoding] : pending_) decoding.wait();
     for (auto& decoding : abandoned_) decoding.wait();
-    for (auto& [key, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : textures_) destroy(t);
 }
 
 std::string TextureCache::keyOf(const std::string& path, bool highDensity) {
@@ -122,7 +124,7 @@ void TextureCache::keepOnly(const std::vector<const Node*>& trees,
             ++it;
             continue;
         }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        destroy(it->second);
         it = textures_.erase(it);
     }
     // A decode no screen wants any more is not waited for: it is dropped once it is done.
@@ -134,6 +136,7 @@ void TextureCache::keepOnly(const std::vector<const Node*>& trees,
         abandoned_.push_back(std::move(it->second));
         it = pending_.erase(it);
     }
+    giveFreedMemoryBack();
 }
 
 void TextureCache::forget(const std::filesystem::path& file) {
@@ -154,7 +157,7 @@ void TextureCache::forget(const std::filesystem::path& file) {
             ++it;
             continue;
         }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        destroy(it->second);
         it = textures_.erase(it);
     }
 }

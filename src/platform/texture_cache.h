@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <set>
@@ -26,7 +27,9 @@ class TextureCache {
         float density = 1;  // 2 for an "@2x" file
     };
 
-    TextureCache(SDL_Renderer* renderer, std::filesystem::path resources);
+    // `destroyed` hears of every texture just before it goes.
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path resources,
+                 std::function<void(SDL_Texture*)> destroyed = {});
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -37,7 +40,8 @@ class TextureCache {
     void prefetch(const std::vector<std::string>& paths, bool highDensity);
     // Uploads each of the pictures, waiting for decodes still under way.
     void load(const std::vector<std::string>& paths, bool highDensity);
-    // Gives back every picture that none of the trees shows and that is not kept.
+    // Gives back every picture that none of the trees shows and that is not kept, and the
+    // memory they took to the system.
     void keepOnly(const std::vector<const Node*>& trees, const std::set<std::string>& kept);
     // The file was written anew: the next use decodes it again.
     void forget(const std::filesystem::path& file);
@@ -54,9 +58,11 @@ class TextureCache {
     Decoded decode(const std::string& path, bool highDensity) const;
     const Texture& upload(const std::string& key, Decoded decoded);
     void dropFinishedAbandoned();
+    void destroy(Texture& texture);
 
     SDL_Renderer* renderer_;
     std::filesystem::path resources_;
+    std::function<void(SDL_Texture*)> destroyed_;
     std::map<std::string, Texture> textures_;
     std::map<std::string, std::future<Decoded>> pending_;
     std::vector<std::future<Decoded>> abandoned_;  // decodes no screen wants any more
