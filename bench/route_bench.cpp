@@ -371,7 +371,8 @@ void printReport(const Route& r, int width, int height, double wallSeconds) {
         " (a frame whose picture did not change is not drawn); changed/s: frames whose picture"
         " differs from the one before; wait render: median of the drawn ones; area %%: median "
         "share of the window inside the box around what"
-        " changed; overdraw: the area of all nodes drawn over the visible area; faults/s: minor page"
+        " changed; overdraw: the area of all nodes drawn over the visible area; faults/s: minor "
+        "page"
         " faults per second of virtual time while waiting\n",
         kSettleMs / 1000, (kSettleMs + kIdleMs) / 1000);
     std::printf("%-22s %6s |%-23s |%-23s |%-23s | %11s %7s %9s %7s %8s %8s | %s\n", "screen",

@@ -7,8 +7,9 @@
 namespace numbolo {
 
 namespace {
-constexpr long long kRecentPasses = 16;  // a frame draws a few regions, each a pass
-}
+// Beyond the budget only the copies of the last pass stay: a zoom makes new sizes every frame.
+constexpr long long kRecentPasses = 1;
+}  // namespace
 
 ScaledCopies::~ScaledCopies() {
     for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);

@@ -46,7 +46,7 @@ struct ScreenMetrics {
     // The "@2x" art holds four times the pixels: it pays only well above 1.5 pixels a unit. Up
     // to there the plain art, drawn a little enlarged, reads just as well at a child's distance
     // (a full-HD window is 1.35).
-    bool useHighDensity() const { return scale >= 1.6f; }
+    bool useHighDensity() const { return scale >= 1.3f; }
 };
 
 }  // namespace numbolo

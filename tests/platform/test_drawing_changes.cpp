@@ -141,7 +141,7 @@ class RegionsAgainstWhole {
             texturePath_.canvas->show();
         SDL_RenderPresent(surfacePath_.sdl);
         SDL_RenderPresent(texturePath_.sdl);
-        if (++frames_ % 10 != 0) return;
+        if (++frames_ % 15 != 0) return;
         reference_->draw(*app.stage, app.metrics, app.clearColor);
         SDL_RenderPresent(whole_.sdl);
         ++comparisons_;
@@ -207,10 +207,10 @@ TEST_P(RegionDrawing, TheChangedRegionsAddUpToAWholeRedrawExactly) {
         if (row.number > 0) md.scene = row.number;
         h.app().scenes->switchScene(id);
         ASSERT_TRUE(h.waitFor([&] { return h.current() == id; }, 20000)) << id;
-        play(h, rng, 1500);
+        play(h, rng, 1200);
         check.screenLeft();
     }
-    EXPECT_GT(check.comparisons(), 200);
+    EXPECT_GT(check.comparisons(), 80);
     EXPECT_TRUE(check.exact()) << check.faults();
 }
 

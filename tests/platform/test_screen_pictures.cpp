@@ -101,12 +101,12 @@ TEST(ScreenPictures, RewritingAPictureFileDropsWhatWasDecodedOfIt) {
     EXPECT_TRUE(holds(run.h.app().heldPictures(), picture));
 }
 
-TEST(ScreenPictures, ThePlainArtServesUpToFullHdAndTheDoubleArtLargerWindows) {
+TEST(ScreenPictures, ThePlainArtServesBelowFullHdAndTheDoubleArtFromThere) {
     struct Case {
         int w, h;
         bool high;
     };
-    for (const Case& c : {Case{1200, 800, false}, Case{1920, 1080, false}, Case{1920, 1200, false},
+    for (const Case& c : {Case{1200, 800, false}, Case{1920, 1080, true}, Case{1920, 1200, true},
                           Case{2560, 1440, true}, Case{3840, 2160, true}})
         EXPECT_EQ(ScreenMetrics::forWindow(c.w, c.h).useHighDensity(), c.high) << c.w << "x" << c.h;
 }
