@@ -73,11 +73,16 @@ void Renderer::forgetTexture(const std::filesystem::path& file) {
 
 void Renderer::prefetchPictures(const std::vector<std::string>& paths,
                                 const ScreenMetrics& metrics) {
-    textures_.prefetch(paths, metrics.useHighDensity());
+    textures_.prefetch(paths, densityAt(metrics));
 }
 
 void Renderer::loadPictures(const std::vector<std::string>& paths, const ScreenMetrics& metrics) {
-    textures_.load(paths, metrics.useHighDensity());
+    textures_.load(paths, densityAt(metrics));
+}
+
+// The software renderer keeps its pictures at the device size; a GPU scales them itself.
+PictureDensity Renderer::densityAt(const ScreenMetrics& metrics) const {
+    return {metrics.useHighDensity(), software_ ? metrics.scale : 0.f};
 }
 
 void Renderer::keepOnlyPictures(const std::vector<const Node*>& trees,
@@ -139,7 +144,7 @@ void Renderer::drawRegion(const Node& root, const ScreenMetrics& metrics, Color 
 // windows' worth of pixels.
 void Renderer::startPass(const ScreenMetrics& metrics) {
     metrics_ = metrics;
-    highDensity_ = metrics.useHighDensity();
+    density_ = densityAt(metrics);
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     copies_.startPass(3 * 4LL * w * h);
@@ -308,18 +313,18 @@ void Renderer::drawShape(const Node& node, const Transform& t, float alpha) {
 
 void Renderer::drawImage(const Node& node, const Transform& t, float alpha) {
     if (node.imagePath.empty()) return;
-    const TextureCache::Texture& tex = textures_.get(node.imagePath, highDensity_);
+    const TextureCache::Texture& tex = textures_.get(node.imagePath, density_);
     if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;
-    float sx = 0, sy = 0, sw = float(tex.width), sh = float(tex.height);
+    SDL_Rect src{0, 0, tex.width, tex.height};
     if (node.atlas && node.frame > 0) {
         const FrameRect* f = node.atlas->frame(node.frame);
         if (!f) return;
-        const float d = tex.density;
-        sx = float(f->x) * d, sy = float(f->y) * d, sw = float(f->width) * d,
-        sh = float(f->height) * d;
+        // A sheet kept at the device size has a fractional density: a frame is the texels
+        // between its rounded edges.
+        auto at = [&](int v) { return int(std::lround(float(v) * tex.density)); };
+        src = {at(f->x), at(f->y), at(f->x + f->width) - at(f->x), at(f->y + f->height) - at(f->y)};
     }
     // An image's fill colour tints it (white by default: no tint).
-    const SDL_Rect src{int(sx), int(sy), int(sw), int(sh)};
     drawTexture(tex.texture, src, tex.width, tex.height, node.width, node.height, t,
                 toSdl(node.shape.fill, alpha));
 }
@@ -383,8 +388,10 @@ void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& src, int textur
 bool Renderer::drawKeptCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                             double angle, int flip, SDL_Color color) {
     const long x0 = std::lround(dst.x), y0 = std::lround(dst.y);
-    const SDL_Rect to{int(x0), int(y0), int(std::lround(dst.x + dst.w) - x0),
-                      int(std::lround(dst.y + dst.h) - y0)};
+    SDL_Rect to{int(x0), int(y0), int(std::lround(dst.x + dst.w) - x0),
+                int(std::lround(dst.y + dst.h) - y0)};
+    // A pixel more or less than the source is rounding, not scaling: it is drawn 1:1.
+    if (std::abs(to.w - src.w) <= 1 && std::abs(to.h - src.h) <= 1) to.w = src.w, to.h = src.h;
     if (to.w <= 0 || to.h <= 0) return true;
     int targetWidth = 1, targetHeight = 1;
     SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);

@@ -32,6 +32,8 @@ class Renderer {
     // Draws the leaves from `first` on (in drawing order) over the target's pixels, no clear.
     void drawLeavesFrom(const Node& root, const ScreenMetrics& metrics, size_t first);
     void dropUnusedText();  // frees text textures not drawn since the last call
+    // How the pictures are wanted at these metrics.
+    PictureDensity densityAt(const ScreenMetrics& metrics) const;
     // The file was written anew: the next draw of an image of it decodes it again.
     void forgetTexture(const std::filesystem::path& file);
     // A screen's pictures (see TextureCache): decoding starts when its view is built, uploading
@@ -73,7 +75,7 @@ class Renderer {
     std::filesystem::path resources_;
     FontLibrary& fonts_;
     ScreenMetrics metrics_;
-    bool highDensity_ = false;
+    PictureDensity density_;
     bool software_ = false;             // SDL's software renderer
     const SDL_Rect* region_ = nullptr;  // while drawing a region: the leaves outside are skipped
     size_t firstLeaf_ = 0;

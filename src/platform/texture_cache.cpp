@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+#include "platform/picture_shrink.h"
 
 namespace numbolo {
 
@@ -52,21 +55,35 @@ TextureCache::~TextureCache() {
     for (auto& [key, t] : textures_) destroy(t);
 }
 
-std::string TextureCache::keyOf(const std::string& path, bool highDensity) {
-    return (highDensity ? "2:" : "1:") + path;
+std::string TextureCache::keyOf(const std::string& path, PictureDensity density) {
+    std::string key = density.high ? "2@" : "1@";
+    key += std::to_string(density.deviceScale);
+    key += ':';
+    key += path;
+    return key;
 }
 
 // Runs on a worker thread: touches only the file system and the decoder.
-TextureCache::Decoded TextureCache::decode(const std::string& path, bool highDensity) const {
+TextureCache::Decoded TextureCache::decode(const std::string& path, PictureDensity density) const {
     Decoded d;
     std::filesystem::path file = resources_ / path;
     std::error_code ec;
-    if (highDensity) {
+    if (density.high) {
         auto twin = file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
         if (std::filesystem::is_regular_file(twin, ec)) file = twin, d.density = 2;
     }
     // Only a file whose header promises a picture of bounded size reaches a decoder.
     if (const std::optional<ImageFile> image = readImageFile(file)) d.surface = decodeImage(*image);
+    // Only a clearly larger picture is made smaller: one a few per cent off stays as it is.
+    const float shrink = density.deviceScale / d.density;
+    if (d.surface && density.deviceScale > 0 && shrink < 0.95f) {
+        const int w = std::max(1, int(std::lround(float(d.surface->w) * shrink)));
+        const int h = std::max(1, int(std::lround(float(d.surface->h) * shrink)));
+        if (SurfacePtr smaller = shrunkPicture(*d.surface, w, h)) {
+            d.density *= float(w) / float(d.surface->w);
+            d.surface = std::move(smaller);
+        }
+    }
     return d;
 }
 
@@ -81,30 +98,30 @@ const TextureCache::Texture& TextureCache::upload(const std::string& key, Decode
     return textures_[key] = t;
 }
 
-const TextureCache::Texture& TextureCache::get(const std::string& path, bool highDensity) {
-    const std::string key = keyOf(path, highDensity);
+const TextureCache::Texture& TextureCache::get(const std::string& path, PictureDensity density) {
+    const std::string key = keyOf(path, density);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     if (auto it = pending_.find(key); it != pending_.end()) {
         Decoded d = it->second.get();
         pending_.erase(it);
         return upload(key, std::move(d));
     }
-    return upload(key, decode(path, highDensity));
+    return upload(key, decode(path, density));
 }
 
-void TextureCache::prefetch(const std::vector<std::string>& paths, bool highDensity) {
+void TextureCache::prefetch(const std::vector<std::string>& paths, PictureDensity density) {
     dropFinishedAbandoned();
     for (const std::string& path : paths) {
-        const std::string key = keyOf(path, highDensity);
+        const std::string key = keyOf(path, density);
         if (textures_.count(key) || pending_.count(key)) continue;
-        pending_[key] = std::async(std::launch::async,
-                                   [this, path, highDensity] { return decode(path, highDensity); });
+        pending_[key] =
+            std::async(std::launch::async, [this, path, density] { return decode(path, density); });
     }
 }
 
-void TextureCache::load(const std::vector<std::string>& paths, bool highDensity) {
-    prefetch(paths, highDensity);  // all at once: waiting for one, the others decode too
-    for (const std::string& path : paths) get(path, highDensity);
+void TextureCache::load(const std::vector<std::string>& paths, PictureDensity density) {
+    prefetch(paths, density);  // all at once: waiting for one, the others decode too
+    for (const std::string& path : paths) get(path, density);
 }
 
 void TextureCache::dropFinishedAbandoned() {
