@@ -140,14 +140,14 @@ void Renderer::drawRegion(const Node& root, const ScreenMetrics& metrics, Color 
     paint(root, metrics, clear, &region);
 }
 
-// A kept copy is dropped once it has not been drawn for a while and the copies outgrow a few
-// windows' worth of pixels.
+// Kept copies are dropped, the least recently drawn first, once they outgrow a window's worth
+// of pixels.
 void Renderer::startPass(const ScreenMetrics& metrics) {
     metrics_ = metrics;
     density_ = densityAt(metrics);
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    copies_.startPass(3 * 4LL * w * h);
+    copies_.startPass(4LL * w * h);
 }
 
 void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear,
