@@ -8,8 +8,8 @@
 
 namespace numbolo {
 
-// The picture at width x height (each at most the source's), as ARGB8888; null when it cannot
-// be made.
+// The picture at width x height (each at most the source's), in 32 bits a pixel; null when it
+// cannot be made.
 SurfacePtr shrunkPicture(SDL_Surface& picture, int width, int height);
 
 }  // namespace numbolo
