@@ -369,7 +369,8 @@ void printReport(const Route& r, int width, int height, double wallSeconds) {
         "times in ms: median, p99, worst; waiting: the idle stretch %.0f-%.0f s after a "
         "screen is on show;\ndrawn/s: frames the loop draws per second of virtual time"
         " (a frame whose picture did not change is not drawn); changed/s: frames whose picture"
-        " differs from the one before; wait render: median of the drawn ones; area %%: median "
+        " differs from the one before; wait render: median of the drawn ones, and the worst waiting"
+        " frame (logic and render); area %%: median "
         "share of the window inside the box around what"
         " changed; overdraw: the area of all nodes drawn over the visible area; faults/s: minor "
         "page"
@@ -395,9 +396,10 @@ void printReport(const Route& r, int width, int height, double wallSeconds) {
                 changed += f.pictureChanged, drawn += f.drawn, faults += f.faults;
                 if (f.drawn) drawnFrames.push_back(f);
             }
-            std::printf(" %11.2f %7.1f %9.1f %7.1f %8.1f %8.0f |",
+            std::printf(" %5.2f %5.2f %7.1f %9.1f %7.1f %8.1f %8.0f |",
                         drawnFrames.empty() ? 0.0 : spreadOf(pick(drawnFrames, renderOf)).median,
-                        double(drawn) / seconds, double(changed) / seconds,
+                        spreadOf(pick(s.waiting, totalOf)).worst, double(drawn) / seconds,
+                        double(changed) / seconds,
                         100 * spreadOf(pick(s.waiting, changedShareOf)).median, s.overdraw,
                         double(faults) / seconds);
         }
