@@ -43,6 +43,13 @@ double residentMiB() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Minor page faults of the process so far (the minflt of /proc/self/stat).
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 double peakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -54,6 +61,7 @@ struct Frame {
     bool drawn = false;  // the app drew it: its picture changed
     bool pictureChanged = false;
     double changedShare = 0;  // of the window: the box around every pixel that changed
+    long faults = 0;          // minor page faults in its logic and render
     double totalMs() const { return logicMs + renderMs; }
 };
 
@@ -207,6 +215,7 @@ class Route {
     void step() {
         App& app = harness_->app();
         Frame frame;
+        const long faultsBefore = minorFaults();
         auto t = WallClock::now();
         app.frame();
         frame.logicMs = pendingInputMs_ + msSince(t);
@@ -214,6 +223,7 @@ class Route {
         t = WallClock::now();
         frame.drawn = app.drawFrame();
         frame.renderMs = msSince(t);
+        frame.faults = minorFaults() - faultsBefore;
         SurfacePtr surface(app.renderToSurface());  // the frame just drawn, as it stands
         if (!surface) return;
         const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
@@ -359,13 +369,16 @@ void printReport(const Route& r, int width, int height, double wallSeconds) {
         "times in ms: median, p99, worst; waiting: the idle stretch %.0f-%.0f s after a "
         "screen is on show;\ndrawn/s: frames the loop draws per second of virtual time"
         " (a frame whose picture did not change is not drawn); changed/s: frames whose picture"
-        " differs from the one before; wait render: median of the drawn ones; area %%: median "
+        " differs from the one before; wait render: median of the drawn ones, and the worst waiting"
+        " frame (logic and render); area %%: median "
         "share of the window inside the box around what"
-        " changed; overdraw: the area of all nodes drawn over the visible area\n",
+        " changed; overdraw: the area of all nodes drawn over the visible area; faults/s: minor "
+        "page"
+        " faults per second of virtual time while waiting\n",
         kSettleMs / 1000, (kSettleMs + kIdleMs) / 1000);
-    std::printf("%-22s %6s |%-23s |%-23s |%-23s | %11s %7s %9s %7s %8s | %s\n", "screen", "frames",
-                "        logic", "        render", "        frame", "wait render", "drawn/s",
-                "changed/s", "area %", "overdraw", "RSS MiB on leaving");
+    std::printf("%-22s %6s |%-23s |%-23s |%-23s | %11s %7s %9s %7s %8s %8s | %s\n", "screen",
+                "frames", "        logic", "        render", "        frame", "wait render",
+                "drawn/s", "changed/s", "area %", "overdraw", "faults/s", "RSS MiB on leaving");
     for (const Stay& s : r.stays()) {
         if (s.frames.empty()) continue;
         std::printf("%-22s %6zu |", s.screen.c_str(), s.frames.size());
@@ -373,34 +386,44 @@ void printReport(const Route& r, int width, int height, double wallSeconds) {
         printSpread(s.frames, renderOf);
         printSpread(s.frames, totalOf);
         if (s.waiting.empty()) {
-            std::printf(" %11s %7s %9s %7s %8s |", "", "", "", "", "");
+            std::printf(" %11s %7s %9s %7s %8s %8s |", "", "", "", "", "", "");
         } else {
             const double seconds = double(s.waiting.size()) / 60.0;
             size_t changed = 0, drawn = 0;
+            long faults = 0;
             std::vector<Frame> drawnFrames;
             for (const Frame& f : s.waiting) {
-                changed += f.pictureChanged, drawn += f.drawn;
+                changed += f.pictureChanged, drawn += f.drawn, faults += f.faults;
                 if (f.drawn) drawnFrames.push_back(f);
             }
-            std::printf(" %11.2f %7.1f %9.1f %7.1f %8.1f |",
+            std::printf(" %5.2f %5.2f %7.1f %9.1f %7.1f %8.1f %8.0f |",
                         drawnFrames.empty() ? 0.0 : spreadOf(pick(drawnFrames, renderOf)).median,
-                        double(drawn) / seconds, double(changed) / seconds,
-                        100 * spreadOf(pick(s.waiting, changedShareOf)).median, s.overdraw);
+                        spreadOf(pick(s.waiting, totalOf)).worst, double(drawn) / seconds,
+                        double(changed) / seconds,
+                        100 * spreadOf(pick(s.waiting, changedShareOf)).median, s.overdraw,
+                        double(faults) / seconds);
         }
         std::printf(" %7.1f\n", s.residentOnLeave);
     }
-    std::printf("\n%-36s %6s | %11s | %9s | %10s | %11s\n", "screen change", "frames",
-                "worst frame", "its logic", "its render", "worst logic");
+    // fps: the frames a second a window capped at 60 would show through the change.
+    std::printf("\n%-36s %6s | %11s | %9s | %10s | %11s | %5s | %8s\n", "screen change", "frames",
+                "worst frame", "its logic", "its render", "worst logic", "fps", "faults/s");
     for (const Change& c : r.changes()) {
         const Frame* worst = &c.frames.front();
-        double worstLogic = 0;
+        double worstLogic = 0, shownMs = 0;
+        long faults = 0;
         for (const Frame& f : c.frames) {
             if (f.totalMs() > worst->totalMs()) worst = &f;
             worstLogic = std::max(worstLogic, f.logicMs);
+            shownMs += std::max(f.totalMs(), 1000.0 / 60.0);
+            faults += f.faults;
         }
         const std::string label = c.from + " > " + c.to;
-        std::printf("%-36s %6zu | %11.1f | %9.1f | %10.1f | %11.1f\n", label.c_str(),
-                    c.frames.size(), worst->totalMs(), worst->logicMs, worst->renderMs, worstLogic);
+        const double virtualSeconds = double(c.frames.size()) / 60.0;
+        std::printf("%-36s %6zu | %11.1f | %9.1f | %10.1f | %11.1f | %5.1f | %8.0f\n",
+                    label.c_str(), c.frames.size(), worst->totalMs(), worst->logicMs,
+                    worst->renderMs, worstLogic, 1000.0 * double(c.frames.size()) / shownMs,
+                    double(faults) / virtualSeconds);
     }
     std::printf("\npeak RSS at %dx%d: %.1f MiB\n", width, height, peakMiB());
 }

@@ -9,6 +9,8 @@
 # presented through llvmpipe), floor (not the game: bench/floor_window.cpp, a plain full-screen
 # SDL window presenting one 2048x2048 texture, for its CPU share and memory). Measures only.
 #   sh bench/window_baseline.sh BUILD_DIR [default|software|software-xshm|opengl|floor]
+# Each waiting screen also gives its minor page faults a second. NUMBOLO_BENCH_SCREEN picks
+# another screen size (WIDTHxHEIGHT, default 1280x800).
 set -eu
 build=${1:?usage: window_baseline.sh BUILD_DIR [default|software|software-xshm|opengl|floor]}
 renderer=${2:-default}
@@ -17,6 +19,7 @@ display=:${NUMBOLO_BENCH_DISPLAY:-71}
 data=$(mktemp -d)
 shots=${NUMBOLO_SHOTS:-$data}
 
+width=${screen%x*} height=${screen#*x}
 Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
@@ -43,6 +46,7 @@ DISPLAY=$display LANG=de_DE.UTF-8 SDL_AUDIODRIVER=dummy NUMBOLO_DATA_DIR=$data/s
 game=$!
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+faults() { awk '{ print $10 }' "/proc/$game/stat"; }
 rss() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$game/status"; }
 at() {  # waits until S seconds after the start
     now=$(date +%s.%N)
@@ -50,10 +54,11 @@ at() {  # waits until S seconds after the start
     case $pause in -*) ;; *) sleep "$pause" ;; esac
 }
 cpu() {  # the share of one core over 5 s on the screen named $1
-    t0=$(ticks)
+    t0=$(ticks) f0=$(faults)
     sleep 5
-    t1=$(ticks)
-    echo "$1: $(echo "scale=1; ($t1 - $t0) * 100 / $(getconf CLK_TCK) / 5" | bc) % CPU"
+    t1=$(ticks) f1=$(faults)
+    echo "$1: $(echo "scale=1; ($t1 - $t0) * 100 / $(getconf CLK_TCK) / 5" | bc) % CPU," \
+        "$(((f1 - f0) / 5)) faults/s"
     DISPLAY=$display import -window root "$shots/window_${renderer}_$1.png" 2>/dev/null || true
 }
 # Content units to the full-screen window: the 1200x800 content scaled to fit and centred.

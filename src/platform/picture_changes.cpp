@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/leaf_walk.h"
+
 namespace numbolo {
 
 namespace {
@@ -106,23 +108,14 @@ SDL_Rect drawnBox(const Node& node, const Transform& t) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void PictureChanges::collect(const Node& node, const Transform& parent, float parentAlpha) {
-    // The same walk and the same cut-offs as the renderer's.
-    if (!node.isVisible || node.destroyed) return;
-    const float alpha = parentAlpha * std::clamp(node.alpha, 0.f, 1.f);
-    if (alpha <= 0.001f) return;
-    const Transform t = node.localTransform().then(parent);
-    if (node.kind == NodeKind::Group) {
-        for (auto& child : node.children()) collect(*child, t, alpha);
-        return;
-    }
-    seen_.push_back({&node, lookOf(node, t, alpha), drawnBox(node, t)});
-}
-
 std::vector<SDL_Rect> PictureChanges::take(const Node& root, const ScreenMetrics& metrics,
                                            Color clear, int width, int height) {
     seen_.clear();
-    collect(root, deviceTransform(metrics), 1);
+    // The renderer's own walk: the same leaves, counted alike.
+    forEachLeaf(root, deviceTransform(metrics), 1,
+                [&](const Node& node, const Transform& t, float alpha) {
+                    seen_.push_back({&node, lookOf(node, t, alpha), drawnBox(node, t)});
+                });
     Fingerprint scene;
     scene.add(metrics.scale), scene.add(metrics.offsetX), scene.add(metrics.offsetY);
     scene.add(metrics.leftX), scene.add(metrics.topY), scene.add(metrics.rightX);

@@ -1,8 +1,8 @@
 // Knows what the display list looked like when it was last drawn, so that a frame whose picture
 // did not change is not drawn, and one that did is drawn only where it changed. It walks the
-// tree as the renderer does, keeps for each drawn leaf a fingerprint of everything that reaches
-// its pixels (kind, transform on the device, alpha, size, style, text, image and frame) and the
-// device box it covers, and compares them with the last ones drawn.
+// tree with the renderer's own walk (forEachLeaf), keeps for each drawn leaf a fingerprint of
+// everything that reaches its pixels (kind, transform on the device, alpha, size, style, text,
+// image and frame) and the device box it covers, and compares them with the last ones drawn.
 #pragma once
 
 #include <SDL.h>
@@ -41,7 +41,6 @@ class PictureChanges {
         uint64_t look = 0;
         SDL_Rect box{};
     };
-    void collect(const Node& node, const Transform& parent, float parentAlpha);
 
     std::vector<Leaf> drawn_, seen_;
     uint64_t sceneLook_ = 0;  // the letterbox and the clear colour

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/image_header.h"
+#include "platform/leaf_walk.h"
 #include "platform/picture_changes.h"
 
 namespace numbolo {
@@ -67,7 +68,8 @@ Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path resources, Font
     : renderer_(renderer),
       resources_(std::move(resources)),
       fonts_(fonts),
-      textures_(renderer_, resources_) {
+      copies_(renderer_),
+      textures_(renderer_, resources_, [this](SDL_Texture* gone) { copies_.forget(gone); }) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -83,11 +85,16 @@ void Renderer::forgetTexture(const std::filesystem::path& file) {
 
 void Renderer::prefetchPictures(const std::vector<std::string>& paths,
                                 const ScreenMetrics& metrics) {
-    textures_.prefetch(paths, metrics.useHighDensity());
+    textures_.prefetch(paths, densityAt(metrics));
 }
 
 void Renderer::loadPictures(const std::vector<std::string>& paths, const ScreenMetrics& metrics) {
-    textures_.load(paths, metrics.useHighDensity());
+    textures_.load(paths, densityAt(metrics));
+}
+
+// The software renderer keeps its pictures at the device size; a GPU scales them itself.
+PictureDensity Renderer::densityAt(const ScreenMetrics& metrics) const {
+    return {metrics.useHighDensity(), software_ ? metrics.scale : 0.f};
 }
 
 void Renderer::keepOnlyPictures(const std::vector<const Node*>& trees,
@@ -124,7 +131,10 @@ Renderer::TextTexture* Renderer::textTexture(const TextStyle& style, Color color
 void Renderer::dropUnusedText() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (!it->second.used) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                copies_.forget(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = texts_.erase(it);
         } else {
             it->second.used = false;
@@ -142,10 +152,19 @@ void Renderer::drawRegion(const Node& root, const ScreenMetrics& metrics, Color 
     paint(root, metrics, clear, &region);
 }
 
+// Kept copies are dropped, the least recently drawn first, once they outgrow a window's worth
+// of pixels.
+void Renderer::startPass(const ScreenMetrics& metrics) {
+    metrics_ = metrics;
+    density_ = densityAt(metrics);
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    copies_.startPass(4LL * w * h);
+}
+
 void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear,
                      const SDL_Rect* region) {
-    metrics_ = metrics;
-    highDensity_ = metrics.useHighDensity();
+    startPass(metrics);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (region) {
         SDL_RenderSetClipRect(renderer_, region);
@@ -169,40 +188,43 @@ void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear
     if (region && !SDL_IntersectRect(&clip, region, &clip)) clip = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, &clip);
     region_ = region ? &clip : nullptr;
-    leaf_ = firstLeaf_ = 0;
-    if (!region || (clip.w > 0 && clip.h > 0)) drawNode(root, deviceTransform(metrics), 1);
+    firstLeaf_ = 0;
+    if (!region || (clip.w > 0 && clip.h > 0)) drawLeaves(root);
     region_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void Renderer::drawLeavesFrom(const Node& root, const ScreenMetrics& metrics, size_t first) {
-    metrics_ = metrics;
-    highDensity_ = metrics.useHighDensity();
+    startPass(metrics);
     const PixelRect pixels = metrics.visiblePixels();
     const SDL_Rect clip{pixels.x, pixels.y, pixels.w, pixels.h};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, &clip);
     region_ = nullptr;
-    leaf_ = 0, firstLeaf_ = first;
-    drawNode(root, deviceTransform(metrics), 1);
+    firstLeaf_ = first;
+    drawLeaves(root);
     firstLeaf_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void Renderer::drawNode(const Node& node, const Transform& parent, float parentAlpha) {
-    if (!node.isVisible || node.destroyed) return;
-    const float alpha = parentAlpha * std::clamp(node.alpha, 0.f, 1.f);
-    if (alpha <= 0.001f) return;
-    if (node.kind != NodeKind::Group && leaf_++ < firstLeaf_) return;
-    const Transform t = node.localTransform().then(parent);
-    if (region_ && node.kind != NodeKind::Group && node.kind != NodeKind::Text) {
-        // Text is always drawn: the clip cuts it for free, and its texture stays in use.
-        const SDL_Rect box = drawnBox(node, t);
-        if (!SDL_HasIntersection(&box, region_)) return;
-    }
+void Renderer::drawLeaves(const Node& root) {
+    size_t leaf = 0;
+    forEachLeaf(root, deviceTransform(metrics_), 1,
+                [&](const Node& node, const Transform& t, float alpha) {
+                    if (leaf++ < firstLeaf_) return;
+                    // Text is always drawn: the clip cuts it for free, and its texture stays in
+                    // use.
+                    if (region_ && node.kind != NodeKind::Text) {
+                        const SDL_Rect box = drawnBox(node, t);
+                        if (!SDL_HasIntersection(&box, region_)) return;
+                    }
+                    drawLeaf(node, t, alpha);
+                });
+}
+
+void Renderer::drawLeaf(const Node& node, const Transform& t, float alpha) {
     switch (node.kind) {
         case NodeKind::Group:
-            for (auto& child : node.children()) drawNode(*child, t, alpha);
             break;
         case NodeKind::Rect:
         case NodeKind::Ellipse:
@@ -300,18 +322,18 @@ void Renderer::drawShape(const Node& node, const Transform& t, float alpha) {
 
 void Renderer::drawImage(const Node& node, const Transform& t, float alpha) {
     if (node.imagePath.empty()) return;
-    const TextureCache::Texture& tex = textures_.get(node.imagePath, highDensity_);
+    const TextureCache::Texture& tex = textures_.get(node.imagePath, density_);
     if (!tex.texture || tex.width <= 0 || tex.height <= 0) return;
-    float sx = 0, sy = 0, sw = float(tex.width), sh = float(tex.height);
+    SDL_Rect src{0, 0, tex.width, tex.height};
     if (node.atlas && node.frame > 0) {
         const FrameRect* f = node.atlas->frame(node.frame);
         if (!f) return;
-        const float d = tex.density;
-        sx = float(f->x) * d, sy = float(f->y) * d, sw = float(f->width) * d,
-        sh = float(f->height) * d;
+        // A sheet kept at the device size has a fractional density: a frame is the texels
+        // between its rounded edges.
+        auto at = [&](int v) { return int(std::lround(float(v) * tex.density)); };
+        src = {at(f->x), at(f->y), at(f->x + f->width) - at(f->x), at(f->y + f->height) - at(f->y)};
     }
     // An image's fill colour tints it (white by default: no tint).
-    const SDL_Rect src{int(sx), int(sy), int(sw), int(sh)};
     drawTexture(tex.texture, src, tex.width, tex.height, node.width, node.height, t,
                 toSdl(node.shape.fill, alpha));
 }
@@ -323,12 +345,12 @@ void Renderer::drawImage(const Node& node, const Transform& t, float alpha) {
 void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& src, int textureWidth,
                            int textureHeight, float w, float h, const Transform& t,
                            SDL_Color color) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
     const float xLength = std::hypot(t.a, t.b), yLength = std::hypot(t.c, t.d);
     if (xLength <= 0 || yLength <= 0) return;
     const float shear = std::fabs(t.a * t.c + t.b * t.d) / (xLength * yLength);
     if (shear > 1e-3f && !software_) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
         const float u0 = float(src.x) / float(textureWidth),
                     v0 = float(src.y) / float(textureHeight);
         const float u1 = float(src.x + src.w) / float(textureWidth),
@@ -350,18 +372,53 @@ void Renderer::drawTexture(SDL_Texture* texture, const SDL_Rect& src, int textur
     const SDL_FRect dst{centre.x - dw / 2, centre.y - dh / 2, dw, dh};
     const bool mirrored = (t.a * t.d - t.b * t.c) < 0;
     const bool axisAligned = std::fabs(t.b) < 1e-4f * xLength && std::fabs(t.c) < 1e-4f * yLength;
+    // Mirrors stay flips, so an unrotated image never goes through the rotation path.
+    const int flip = axisAligned
+                         ? (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0)
+                         : (mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    const double angle = axisAligned ? 0.0 : std::atan2(double(t.b), double(t.a)) * 180.0 / M_PI;
+    if (software_ && drawKeptCopy(texture, src, dst, angle, flip, color)) return;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
     if (axisAligned) {
-        // Mirrors stay flips, so an unrotated image never goes through the rotation path.
-        const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else
             SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
-    const double angle = std::atan2(double(t.b), double(t.a)) * 180.0 / M_PI;
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
-                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+}
+
+// The copy covers the whole device pixels between the rounded edges of dst. Unrotated, it lands
+// 1:1 on them; rotated, SDL turns it as a whole and blends the turned picture 1:1. Either way a
+// clip rectangle only cuts what lands, and never changes what is sampled. A copy larger than a
+// few windows (a picture zoomed far past the edges) is not kept: SDL scales that one itself.
+bool Renderer::drawKeptCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                            double angle, int flip, SDL_Color color) {
+    const long x0 = std::lround(dst.x), y0 = std::lround(dst.y);
+    SDL_Rect to{int(x0), int(y0), int(std::lround(dst.x + dst.w) - x0),
+                int(std::lround(dst.y + dst.h) - y0)};
+    // A pixel more or less than the source is rounding, not scaling: it is drawn 1:1.
+    if (std::abs(to.w - src.w) <= 1 && std::abs(to.h - src.h) <= 1) to.w = src.w, to.h = src.h;
+    if (to.w <= 0 || to.h <= 0) return true;
+    int targetWidth = 1, targetHeight = 1;
+    SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+    if ((long long)to.w * to.h > 4LL * targetWidth * targetHeight) return false;
+    SDL_Texture* drawn = texture;
+    SDL_Rect from = src;
+    if (flip != 0 || angle != 0 || to.w != src.w || to.h != src.h) {
+        drawn = copies_.copyOf(texture, src, to.w, to.h, SDL_RendererFlip(flip));
+        if (!drawn) return false;
+        from = {0, 0, to.w, to.h};
+    }
+    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(drawn, color.a);
+    if (angle == 0)
+        SDL_RenderCopy(renderer_, drawn, &from, &to);
+    else
+        SDL_RenderCopyEx(renderer_, drawn, &from, &to, angle, nullptr, SDL_FLIP_NONE);
+    return true;
 }
 
 void Renderer::drawText(const Node& node, const Transform& t, float alpha) {

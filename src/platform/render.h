@@ -11,6 +11,7 @@
 
 #include "platform/display.h"
 #include "platform/fonts.h"
+#include "platform/scaled_copies.h"
 #include "platform/screen_metrics.h"
 #include "platform/texture_cache.h"
 
@@ -25,13 +26,14 @@ class Renderer {
 
     void draw(const Node& root, const ScreenMetrics& metrics, Color clear);
     // Draws only the device rectangle `region` anew (the rest of the target keeps its pixels),
-    // leaving out the leaves that lie outside it. Drawn 1:1 it equals a whole draw pixel for
-    // pixel; a scaled image cut by the region may sample a fraction of a texel apart.
+    // leaving out the leaves that lie outside it. It equals a whole draw pixel for pixel.
     void drawRegion(const Node& root, const ScreenMetrics& metrics, Color clear,
                     const SDL_Rect& region);
     // Draws the leaves from `first` on (in drawing order) over the target's pixels, no clear.
     void drawLeavesFrom(const Node& root, const ScreenMetrics& metrics, size_t first);
     void dropUnusedText();  // frees text textures not drawn since the last call
+    // How the pictures are wanted at these metrics.
+    PictureDensity densityAt(const ScreenMetrics& metrics) const;
     // The file was written anew: the next draw of an image of it decodes it again.
     void forgetTexture(const std::filesystem::path& file);
     // A screen's pictures (see TextureCache): decoding starts when its view is built, uploading
@@ -49,13 +51,21 @@ class Renderer {
     };
     TextTexture* textTexture(const TextStyle& style, Color color, int pixelSize);
     void paint(const Node& root, const ScreenMetrics& metrics, Color clear, const SDL_Rect* region);
-    void drawNode(const Node& node, const Transform& parent, float parentAlpha);
+    // Starts a pass at these metrics: the leaves from firstLeaf_ on, those outside region_ left
+    // out.
+    void startPass(const ScreenMetrics& metrics);
+    void drawLeaves(const Node& root);
+    void drawLeaf(const Node& node, const Transform& t, float alpha);
     void drawShape(const Node& node, const Transform& t, float alpha);
     void drawImage(const Node& node, const Transform& t, float alpha);
     void drawText(const Node& node, const Transform& t, float alpha);
     // Draws the src part of a texture onto the local box (0, 0, w, h) under t.
     void drawTexture(SDL_Texture* texture, const SDL_Rect& src, int textureWidth, int textureHeight,
                      float w, float h, const Transform& t, SDL_Color color);
+    // The software renderer's way: every copy 1:1, from a copy kept at its device size when it
+    // is scaled or mirrored. False: no copy could be made for it.
+    bool drawKeptCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                      int flip, SDL_Color color);
     void drawPolyline(const Node& node, const Transform& t, float alpha);
     void fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_Color>& colors);
     void strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
@@ -65,10 +75,11 @@ class Renderer {
     std::filesystem::path resources_;
     FontLibrary& fonts_;
     ScreenMetrics metrics_;
-    bool highDensity_ = false;
+    PictureDensity density_;
     bool software_ = false;             // SDL's software renderer
     const SDL_Rect* region_ = nullptr;  // while drawing a region: the leaves outside are skipped
-    size_t leaf_ = 0, firstLeaf_ = 0;
+    size_t firstLeaf_ = 0;
+    ScaledCopies copies_;  // before the textures they are made of: it outlives them
     TextureCache textures_;
     std::map<std::string, TextTexture> texts_;
 };

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+#include "platform/picture_shrink.h"
 
 namespace numbolo {
 
@@ -17,16 +20,13 @@ void collectPictures(const Node& node, std::set<std::string>& out) {
     for (const auto& child : node.children()) collectPictures(*child, out);
 }
 
-// Pictures are large and come and go with the screens. By default the allocator raises its
-// bounds for serving a buffer straight from the system and for giving freed memory back after
-// the first large free, and from then on keeps freed picture memory for later use: memory would
-// never fall when a screen is left. Fixed bounds keep both low. 16 MiB stays above a frame's
-// scratch buffers (window-sized at most at full HD), which would cost page faults every frame
-// if served from the system.
-void returnFreedPicturesToTheSystem() {
+// Pictures are large and come and go with the screens, and the allocator keeps freed memory
+// for later use: memory would never fall when a screen is left. It is given back explicitly
+// then. Fixed allocator bounds would do it too, but they would also give back the renderer's
+// scratch buffers after every copy and fault them in again every frame.
+void giveFreedMemoryBack() {
 #ifdef __GLIBC__
-    static const bool once = mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024) != 0;
-    (void)once;
+    malloc_trim(0);
 #endif
 }
 }  // namespace
@@ -37,34 +37,53 @@ std::vector<std::string> picturesOf(const Node& tree) {
     return {found.begin(), found.end()};
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path resources)
-    : renderer_(renderer), resources_(std::move(resources)) {
-    returnFreedPicturesToTheSystem();
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path resources,
+                           std::function<void(SDL_Texture*)> destroyed)
+    : renderer_(renderer), resources_(std::move(resources)), destroyed_(std::move(destroyed)) {}
+
+void TextureCache::destroy(Texture& texture) {
+    if (!texture.texture) return;
+    if (destroyed_) destroyed_(texture.texture);
+    SDL_DestroyTexture(texture.texture);
+    texture.texture = nullptr;
 }
 
 TextureCache::~TextureCache() {
     // The worker threads read this cache's folder: they end before it goes.
     for (auto& [key, decoding] : pending_) decoding.wait();
     for (auto& decoding : abandoned_) decoding.wait();
-    for (auto& [key, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : textures_) destroy(t);
 }
 
-std::string TextureCache::keyOf(const std::string& path, bool highDensity) {
-    return (highDensity ? "2:" : "1:") + path;
+std::string TextureCache::keyOf(const std::string& path, PictureDensity density) {
+    std::string key = density.high ? "2@" : "1@";
+    key += std::to_string(density.deviceScale);
+    key += ':';
+    key += path;
+    return key;
 }
 
 // Runs on a worker thread: touches only the file system and the decoder.
-TextureCache::Decoded TextureCache::decode(const std::string& path, bool highDensity) const {
+TextureCache::Decoded TextureCache::decode(const std::string& path, PictureDensity density) const {
     Decoded d;
     std::filesystem::path file = resources_ / path;
     std::error_code ec;
-    if (highDensity) {
+    if (density.high) {
         auto twin = file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
         if (std::filesystem::is_regular_file(twin, ec)) file = twin, d.density = 2;
     }
     // Only a file whose header promises a picture of bounded size reaches a decoder.
     if (const std::optional<ImageFile> image = readImageFile(file)) d.surface = decodeImage(*image);
+    // Only a clearly larger picture is made smaller: one a few per cent off stays as it is.
+    const float shrink = density.deviceScale / d.density;
+    if (d.surface && density.deviceScale > 0 && shrink < 0.95f) {
+        const int w = std::max(1, int(std::lround(float(d.surface->w) * shrink)));
+        const int h = std::max(1, int(std::lround(float(d.surface->h) * shrink)));
+        if (SurfacePtr smaller = shrunkPicture(*d.surface, w, h)) {
+            d.density *= float(w) / float(d.surface->w);
+            d.surface = std::move(smaller);
+        }
+    }
     return d;
 }
 
@@ -79,30 +98,30 @@ const TextureCache::Texture& TextureCache::upload(const std::string& key, Decode
     return textures_[key] = t;
 }
 
-const TextureCache::Texture& TextureCache::get(const std::string& path, bool highDensity) {
-    const std::string key = keyOf(path, highDensity);
+const TextureCache::Texture& TextureCache::get(const std::string& path, PictureDensity density) {
+    const std::string key = keyOf(path, density);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     if (auto it = pending_.find(key); it != pending_.end()) {
         Decoded d = it->second.get();
         pending_.erase(it);
         return upload(key, std::move(d));
     }
-    return upload(key, decode(path, highDensity));
+    return upload(key, decode(path, density));
 }
 
-void TextureCache::prefetch(const std::vector<std::string>& paths, bool highDensity) {
+void TextureCache::prefetch(const std::vector<std::string>& paths, PictureDensity density) {
     dropFinishedAbandoned();
     for (const std::string& path : paths) {
-        const std::string key = keyOf(path, highDensity);
+        const std::string key = keyOf(path, density);
         if (textures_.count(key) || pending_.count(key)) continue;
-        pending_[key] = std::async(std::launch::async,
-                                   [this, path, highDensity] { return decode(path, highDensity); });
+        pending_[key] =
+            std::async(std::launch::async, [this, path, density] { return decode(path, density); });
     }
 }
 
-void TextureCache::load(const std::vector<std::string>& paths, bool highDensity) {
-    prefetch(paths, highDensity);  // all at once: waiting for one, the others decode too
-    for (const std::string& path : paths) get(path, highDensity);
+void TextureCache::load(const std::vector<std::string>& paths, PictureDensity density) {
+    prefetch(paths, density);  // all at once: waiting for one, the others decode too
+    for (const std::string& path : paths) get(path, density);
 }
 
 void TextureCache::dropFinishedAbandoned() {
@@ -122,7 +141,7 @@ void TextureCache::keepOnly(const std::vector<const Node*>& trees,
             ++it;
             continue;
         }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        destroy(it->second);
         it = textures_.erase(it);
     }
     // A decode no screen wants any more is not waited for: it is dropped once it is done.
@@ -134,6 +153,7 @@ void TextureCache::keepOnly(const std::vector<const Node*>& trees,
         abandoned_.push_back(std::move(it->second));
         it = pending_.erase(it);
     }
+    giveFreedMemoryBack();
 }
 
 void TextureCache::forget(const std::filesystem::path& file) {
@@ -154,7 +174,7 @@ void TextureCache::forget(const std::filesystem::path& file) {
             ++it;
             continue;
         }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        destroy(it->second);
         it = textures_.erase(it);
     }
 }

@@ -1,13 +1,20 @@
 // A frame is drawn only when the picture changed, and then only where it changed: a still
 // screen draws nothing, each kind of change draws once, and the picture built from the changed
-// regions frame by frame equals a whole redraw, pixel for pixel, on the real screens.
+// regions frame by frame equals a whole redraw, pixel for pixel, on the real screens at every
+// window size, on both drawing paths.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <random>
 
+#include "core/progress.h"
+#include "core/screen_table.h"
 #include "harness/harness.h"
+#include "platform/canvas.h"
+#include "platform/image_header.h"
 #include "platform/render.h"
 
 namespace numbolo {
@@ -63,68 +70,158 @@ TEST(DrawingChanges, AStillScreenDrawsNothingAndEachChangeDrawsOneFrame) {
     EXPECT_EQ(app.framesDrawn(), drawn) << "and not after";
 }
 
-// The kept frame, drawn region by region since the start, against a whole new drawing: the share
-// of pixels that differ. Where images are drawn 1:1 (a 1200x800 window) nothing may differ; where
-// they are scaled, SDL's software renderer samples a picture cut by a region a fraction of a
-// texel apart from the whole one, which moves single edge pixels and nothing more.
-double differingShare(Harness& h) {
-    App& app = h.app();
-    SurfacePtr kept(app.renderToSurface());
-    if (!kept) return 1;
-    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, kept->w, kept->h, 32, kept->format->format));
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(whole.get());
-    if (!sdl) return 1;
-    {
-        Renderer renderer(sdl, app.folders.resource, app.fonts());
-        renderer.draw(*app.stage, app.metrics, app.clearColor);
-        SDL_RenderPresent(sdl);
+// A picture kept as a window keeps it: a software renderer over a surface of the window's size,
+// painted by a Canvas every frame. keepsPixels=false is the GPU path: the picture lives in a
+// target texture that show() puts onto the surface.
+struct KeptPicture {
+    SurfacePtr surface;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Canvas> canvas;
+
+    KeptPicture(App& app, bool keepsPixels)
+        : surface(SDL_CreateRGBSurfaceWithFormat(
+              0, app.metrics.windowWidth, app.metrics.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {
+        if (sdl)
+            canvas = std::make_unique<Canvas>(sdl, app.folders.resource, app.fonts(), keepsPixels);
     }
-    SDL_DestroyRenderer(sdl);
+    ~KeptPicture() {
+        canvas.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+    }
+    KeptPicture(const KeptPicture&) = delete;
+    KeptPicture& operator=(const KeptPicture&) = delete;
+};
+
+long long differingPixels(const SDL_Surface& a, const SDL_Surface& b) {
     long long differing = 0;
-    for (int y = 0; y < kept->h; ++y) {
-        const auto* a = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(kept->pixels) + y * kept->pitch);
-        const auto* b = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(whole->pixels) + y * whole->pitch);
-        for (int x = 0; x < kept->w; ++x) differing += a[x] != b[x];
+    for (int y = 0; y < a.h; ++y) {
+        const auto* pa = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a.pixels) +
+                                                           size_t(y) * size_t(a.pitch));
+        const auto* pb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b.pixels) +
+                                                           size_t(y) * size_t(b.pitch));
+        for (int x = 0; x < a.w; ++x) differing += pa[x] != pb[x];
     }
-    return double(differing) / (double(kept->w) * double(kept->h));
+    return differing;
 }
 
-TEST(DrawingChanges, TheChangedRegionsAddUpToAWholeRedrawOnTheRealScreens) {
-    struct Window {
-        int width, height;
-        double mostDiffering;
-    };
-    for (const Window& window : {Window{1200, 800, 0}, Window{1920, 1080, 0.005}}) {
-        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
-        Harness h({.width = window.width, .height = window.height, .drawEveryFrame = true});
-        auto expectSameAsWholeDraw = [&](Harness& run, const std::string& where) {
-            EXPECT_LE(differingShare(run), window.mostDiffering) << where;
-        };
-        h.waitMs(3000);
-        expectSameAsWholeDraw(h, "splash");
-        h.waitMs(7600);
-        expectSameAsWholeDraw(h, "title");
-        ASSERT_TRUE(h.tapNamed("calculation_de"));
-        // While the screens dissolve, the outgoing one is kept as a picture under the other.
-        int waited = 0;
-        for (int ms : {100, 350, 700}) {
-            h.waitMs(ms - waited);
-            waited = ms;
-            expectSameAsWholeDraw(h, "title to menu, " + std::to_string(ms) + " ms on");
+// Every frame both kept pictures draw what changed; every few frames each is held against a
+// whole new drawing of the same display list.
+class RegionsAgainstWhole {
+  public:
+    explicit RegionsAgainstWhole(Harness& h)
+        : h_(h), surfacePath_(h.app(), true), texturePath_(h.app(), false), whole_(h.app(), true) {
+        whole_.canvas.reset();
+        reference_ =
+            std::make_unique<Renderer>(whole_.sdl, h.app().folders.resource, h.app().fonts());
+        h.app().addTimerStageHook([this] { frame(); });
+    }
+    // The first comparisons that differed, and of all: how many, and the most pixels.
+    std::string faults() const {
+        std::string all;
+        for (const std::string& f : faults_) all += "\n  " + f;
+        return all + "\n" + std::to_string(differingComparisons_) +
+               " comparisons differ, by at most " + std::to_string(mostDiffering_) + " px";
+    }
+    bool exact() const { return differingComparisons_ == 0; }
+    int comparisons() const { return comparisons_; }
+    // What no screen shows any more is given back, as the app does when a screen is left.
+    void screenLeft() {
+        const std::vector<const Node*> alive{h_.app().stage.get()};
+        for (Renderer* r :
+             {&surfacePath_.canvas->renderer(), &texturePath_.canvas->renderer(), reference_.get()})
+            r->keepOnlyPictures(alive, {});
+    }
+
+  private:
+    void frame() {
+        App& app = h_.app();
+        surfacePath_.canvas->paint(*app.stage, app.metrics, app.clearColor);
+        if (!texturePath_.canvas->paint(*app.stage, app.metrics, app.clearColor).empty())
+            texturePath_.canvas->show();
+        SDL_RenderPresent(surfacePath_.sdl);
+        SDL_RenderPresent(texturePath_.sdl);
+        if (++frames_ % 15 != 0) return;
+        reference_->draw(*app.stage, app.metrics, app.clearColor);
+        SDL_RenderPresent(whole_.sdl);
+        ++comparisons_;
+        for (const auto& [path, kept] :
+             {std::pair{"surface", &surfacePath_}, std::pair{"texture", &texturePath_}}) {
+            const long long differing = differingPixels(*kept->surface, *whole_.surface);
+            if (differing == 0) continue;
+            ++differingComparisons_, mostDiffering_ = std::max(mostDiffering_, differing);
+            if (faults_.size() < 12)
+                faults_.push_back(std::string(path) + " path, " +
+                                  app.scenes->sceneNameOf(SceneSlot::Current) + " at " +
+                                  std::to_string(int(app.now())) +
+                                  " ms: " + std::to_string(differing) + " px differ");
         }
-        h.waitMs(2400);
-        h.drag(800, 480, 500, 480, 400);
-        expectSameAsWholeDraw(h, "the menu scrolled");
-        h.waitMs(1200);
-        ASSERT_TRUE(h.tapNamed("card1"));
-        h.waitMs(2000);
-        expectSameAsWholeDraw(h, "counting");
-        h.waitMs(3000);
-        expectSameAsWholeDraw(h, "counting, the guide speaks");
+    }
+
+    Harness& h_;
+    KeptPicture surfacePath_, texturePath_, whole_;
+    std::unique_ptr<Renderer> reference_;
+    long long frames_ = 0;
+    int comparisons_ = 0, differingComparisons_ = 0;
+    long long mostDiffering_ = 0;
+    std::vector<std::string> faults_;
+};
+
+// Seeded play on a screen: taps on what shows, drags across it, short waits.
+void play(Harness& h, std::mt19937& rng, double ms) {
+    auto coord = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(rng);
+    };
+    const double end = h.app().now() + ms;
+    while (h.app().now() < end) {
+        const int what = std::uniform_int_distribution<int>(0, 9)(rng);
+        if (what < 4)
+            h.tap(coord(100, 1100), coord(100, 700));
+        else if (what < 7)
+            h.drag(coord(100, 1100), coord(100, 700), coord(100, 1100), coord(100, 700),
+                   coord(200, 800));
+        else
+            h.waitMs(coord(100, 600));
     }
 }
+
+class RegionDrawing : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The picture built from the changed regions frame by frame equals a whole redraw pixel for
+// pixel, on the surface path and on the kept-texture path, at every window size, through every
+// screen while it is played: screens dissolving, flying balls, drags, zooms, bubbles.
+TEST_P(RegionDrawing, TheChangedRegionsAddUpToAWholeRedrawExactly) {
+    const auto [width, height] = GetParam();
+    Harness h({.width = width, .height = height});
+    RegionsAgainstWhole check(h);
+    MyData& md = h.md();
+    for (int e = 1; e <= kExerciseCount; ++e) md.data->exercise(e).level = 3;
+    std::mt19937 rng(7);
+    h.waitMs(9000);  // the splash dissolves into the title, whose intro plays
+    play(h, rng, 1500);
+    for (const ScreenRow& row : kScreens) {
+        if (row.kind == ScreenKind::Splash || row.kind == ScreenKind::Title ||
+            row.kind == ScreenKind::Score)
+            continue;
+        const std::string id(row.id);
+        if (row.number > 0) md.scene = row.number;
+        h.app().scenes->switchScene(id);
+        ASSERT_TRUE(h.waitFor([&] { return h.current() == id; }, 20000)) << id;
+        play(h, rng, 1200);
+        check.screenLeft();
+    }
+    EXPECT_GT(check.comparisons(), 80);
+    EXPECT_TRUE(check.exact()) << check.faults();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, RegionDrawing,
+                         testing::Values(std::pair{1200, 800}, std::pair{1000, 700},
+                                         std::pair{1920, 1080}, std::pair{2560, 1440},
+                                         std::pair{800, 1200}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& size) {
+                             return std::to_string(size.param.first) + "x" +
+                                    std::to_string(size.param.second);
+                         });
 
 }  // namespace
 }  // namespace numbolo
