@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the real game by the start-up bench: notes on the file descriptor in
 // $NUMBOLO_PROBE_FD the monotonic time of the first frame presented ("present NS") and of the
 // first one that shows a picture, not one flat colour ("content NS"). It wraps the SDL calls

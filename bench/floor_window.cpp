@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the window benchmarks: a plain SDL window, full screen, presenting one
 // 2048x2048 texture each frame on the default renderer with vsync. What any game drawing a
 // kept picture this way costs at least on this machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what a frame costs on a synthetic busy screen: 300 sprites, 40 texts and 40 rounded
 // or gradient rectangles, all moving. Update (tweens, timers, sprites, events) and render (the
 // software renderer at 1200 x 800) are timed apart; also the time from start to the first

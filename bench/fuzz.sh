@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long fuzz runs: builds every tests/fuzz target with clang's libFuzzer under the sanitizers and
 # runs each for SECONDS (default 300), starting from its committed corpus. New inputs and crashes
 # land in build/fuzz/found/NAME/; the committed corpus is left as it is.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kills the saving game with SIGKILL at random moments, TRIALS times (default 300), each trial
 # starting from the save the last kill left. After every kill: the file must be a whole tree
 # that needs no mend (else "corrupt"), and hold every score the game reported stored before it

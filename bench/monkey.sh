@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A longer monkey soak than the suite's: SEEDS runs (default 8) of ROUNDS passes over every
 # screen (default 10, about 45 virtual minutes a run), in parallel, in the sanitizer build.
 # Seeds start at FIRST (default: from the clock); each run prints its seed and virtual time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the memory in use while each mini-game is started twenty times over, as the score
 // overlay restarts it, and once more after leaving it for the menu and coming back twenty times.
 // Growth from the first to the last round is what a game keeps of its earlier rounds. Measures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real game headless on the virtual clock along the route a child takes through it:
 // the title, the exercise menu and every exercise, back to the title, the game menu and every
 // game. Each frame's logic (the input of that frame and App::frame) and its software render
@@ -23,7 +24,7 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "platform/image_header.h"
+#include "platform/draw/image_header.h"
 #include "sample_stats.h"
 
 using namespace numbolo;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Median, 99th percentile and worst of a set of timings, for the benchmarks' tables.
 #pragma once
 

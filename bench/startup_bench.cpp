@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the time from exec of the real game to its first presented frame, and to the first
 // frame that shows a picture, from a fresh save folder each run. A probe preloaded into the game
 // notes both frames; the game is then ended by its own quit (SIGTERM). Runs in the environment
@@ -23,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/install_manifest.h"
-#include "platform/start_check.h"
+#include "platform/desktop/install_manifest.h"
+#include "platform/desktop/start_check.h"
 #include "sample_stats.h"
 
 extern char** environ;

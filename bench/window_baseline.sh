@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a real window on a private X server (Xvfb + openbox, Mesa llvmpipe), full
 # screen at 1280x800 (or NUMBOLO_BENCH_SCREEN, e.g. 1920x1080), driven by xdotool along title, exercise menu, first exercise, title, game
 # menu, first game: prints the CPU share of each waiting screen (over 5 s) and the resident

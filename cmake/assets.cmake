@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The art build: every SVG drawing renders to PNG at 1x and 2x (rsvg-convert from librsvg2-bin),
 # the frames are packed into their sheets by our own tool `sheetpack`, and the level files and
 # sounds are copied. Everything lands in ${NUMBOLO_RES_DIR}; the target is `numbolo_assets`.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both game fonts draw with Comic Neue Bold from the Debian package fonts-comic-neue. The build
 # tree holds a copy; an install links to the system's file where it was found in a system font
 # folder, and carries a copy only of a font found elsewhere (fontconfig: a user's own fonts).

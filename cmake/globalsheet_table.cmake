@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shared sheet's frame table comes from one source, assets/art/globalsheet/layout.json: the
 # sheet packer places the frames by it, and this step turns it into the C++ table the game looks
 # frames up in (generated/globalsheet_frames.inc, one initialiser per frame, frame 1 first).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's icon, drawn once (assets/desktop/numbolo.svg): rendered for the desktop's icon theme
 # at the sizes menus and docks ask for, and as the window's own icon into the resources.
 find_program(NUMBOLO_RSVG rsvg-convert REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A desktop install: the program, its resources, a menu entry, icons, a manual page, the licence
 # and copyright files, and the software-centre entry with screenshots of the game.
 set(NUMBOLO_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/assets/desktop)

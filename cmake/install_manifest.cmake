@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install manifest: res/manifest.txt names every shipped file with its size, so that start-up
 # can tell a damaged install (a file missing, emptied or cut short) from a whole one by stat
 # alone. Made after every other file of res/ and installed with them.

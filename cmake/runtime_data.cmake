@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The asset plan travels with the images: the level loader reads its rows at run time.
 add_custom_command(
     OUTPUT ${NUMBOLO_RES_DIR}/images/plan.json

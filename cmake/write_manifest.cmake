@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run as a script at build time: lists every file under RES_DIR (relative path and size in
 # bytes), sorted, into OUT, which start-up checks the install against. The list leaves itself out.
 #   cmake -DRES_DIR=... -DOUT=... -P write_manifest.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbolo: start-up, then the scene manager drives the game.
 #include <SDL.h>
 
@@ -6,10 +7,10 @@
 #include "core/game.h"
 #include "core/screen_table.h"
 #include "core/single_copy.h"
-#include "platform/command_line.h"
-#include "platform/gl_probe.h"
-#include "platform/start_check.h"
-#include "platform/video_start.h"
+#include "platform/desktop/command_line.h"
+#include "platform/desktop/start_check.h"
+#include "platform/window/gl_probe.h"
+#include "platform/window/video_start.h"
 #include "screens.h"
 
 int main(int argc, char** argv) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaks inside system libraries that the desktop stack keeps for the life of the process are
 // not ours: the leak checker skips them.
 extern "C" const char* __lsan_default_suppressions() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded monkey: random taps, drags, back keys and waits on every screen, from a save with
 // everything open. It fails on a sanitizer report (the process stops) or on a screen that the
 // way out (the back key, then the guide's back bubble) does not leave in time.
@@ -21,7 +22,7 @@
 #include "core/screen_table.h"
 #include "harness/harness.h"
 #include "harness/scratch_folder.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace numbolo {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen table as the game registers it: each row builds a screen of its kind, and the
 // exercises and mini-games find their number and level file through it.
 #include <gtest/gtest.h>

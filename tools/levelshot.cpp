@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // levelshot LEVEL OUT.png [WIDTH HEIGHT]: builds one level file headless, as its screen would
 // before its own set-up runs, and saves the picture. For looking at level art and layout.
 #include <cstdlib>

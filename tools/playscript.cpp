@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // playscript SCRIPT: runs the real game headless on the virtual clock from a script,
 // one command a line, '#' starts a comment.
 //   size W H | lang de|en | seed N        (before the first action)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing on a Debian machine, builds, then starts the game ("run") or
 # runs every test ("test").
 set -eu

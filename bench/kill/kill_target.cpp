@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game, headless, saving over and over, for bench/kill_test.sh to kill at random moments.
 //   kill_target DIR          starts the game on the save in DIR, then keeps raising the best
 //                            score of Juggling Balls as the score overlay does; after each write

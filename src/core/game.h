@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every screen is handed: the app's services, the stored tree and `mydata`.
 #pragma once
 
@@ -7,8 +8,8 @@
 #include "core/mydata.h"
 #include "core/progress.h"
 #include "platform/app.h"
-#include "platform/level_loader.h"
-#include "platform/photo_picker.h"
+#include "platform/desktop/photo_picker.h"
+#include "platform/levels/level_loader.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame table is generated from assets/art/globalsheet/layout.json, from which the sheet
 // image is packed too, so code and sheet cannot drift apart.
 #include "core/globalsheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared sprite sheet "images/globalsheet.png": where each of its 94 frames lies and which
 // number each frame name has. The guide, its bubbles, the number board, the progress spots and the
 // menu draw their pictures from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide Varod on screen: her voices, her talking mouth, her intro per screen and her pulse.
 #include "core/guide.h"
 

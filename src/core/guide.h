@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide Varod and her helpers, shared by the menus, the exercises and the mini-games: the
 // guide on screen with her voices and talking mouth, the guide dialog, the number board, the
 // progress spots and level completion.
@@ -17,9 +18,9 @@
 #include <string_view>
 
 #include "core/sounds.h"
-#include "platform/display.h"
-#include "platform/events.h"
-#include "platform/frame_button.h"
+#include "platform/stage/display.h"
+#include "platform/stage/events.h"
+#include "platform/widgets/frame_button.h"
 
 namespace numbolo {
 

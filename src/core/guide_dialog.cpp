@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide on screen and her dialog: building and placing the guide, the touch switches, the
 // flights to the centre and home, the bubbles and the award.
 #include <string>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/mydata.h"
 
 #include <unordered_map>
 
 #include "platform/app.h"
-#include "platform/new_file.h"
-#include "platform/regular_file.h"
+#include "platform/storage/new_file.h"
+#include "platform/storage/regular_file.h"
 
 namespace numbolo {
 

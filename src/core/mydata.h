@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one shared state of the game: screen metrics, gates, limits, current choices, the
 // references into the stored tree, and the shared operations.
 #pragma once
@@ -9,8 +10,8 @@
 
 #include "core/progress.h"
 #include "core/sounds.h"
-#include "platform/display.h"
-#include "platform/folders.h"
+#include "platform/stage/display.h"
+#include "platform/storage/folders.h"
 
 namespace numbolo {
 

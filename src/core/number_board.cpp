@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number board: keys 0 to 20 on a rounded board that waits below the visible bottom edge and
 // slides up half-way (keys 0 to 10) or all the way (keys 0 to 20), with a strap to pull it.
 #include <string>

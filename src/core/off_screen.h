@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parking a sliding panel beyond the visible left edge, so that nothing of it shows there at
 // any window shape: not its body, and not the outline drawn half outside its rectangle.
 #pragma once
 
-#include "platform/display.h"
+#include "platform/stage/display.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/player_pictures.h"
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 #include "core/mydata.h"
 #include "core/progress.h"
 #include "platform/app.h"
-#include "platform/capture.h"
+#include "platform/desktop/capture.h"
 
 namespace numbolo {
 

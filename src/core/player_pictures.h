@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player picture files: "player<N>_<lang>.png" in the documents folder, written by the
 // title screen and shown by the title and the score overlay.
 #pragma once
 
 #include <string>
 
-#include "platform/display.h"
-#include "platform/photo_picker.h"
+#include "platform/desktop/photo_picker.h"
+#include "platform/stage/display.h"
 
 namespace numbolo {
 

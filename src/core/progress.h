@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored progress tree (progress.json): six players with their settings and progress in both
 // number ranges, the mini-games' best scores per number range, and the player chosen last.
 // Every assignment into the tree is a change that the store writes about a second later.
@@ -11,7 +12,7 @@
 #include <string>
 
 #include "core/screen_table.h"
-#include "platform/data_store.h"
+#include "platform/storage/data_store.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress spots (one per attempt of a level) and what happens when a level is finished.
 #include <algorithm>
 

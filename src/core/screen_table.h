@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the game's screens: one row per screen with the scene id the screens switch by,
 // its number, its kind, its level file, the guide's voice that explains it and, for a
 // mini-game, its icons on the score overlay. Every other place asks this table; src/screens.cpp

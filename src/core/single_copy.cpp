@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/single_copy.h"
 
 #include <SDL.h>
@@ -7,7 +8,7 @@
 #include "core/mydata.h"
 #include "core/progress.h"
 #include "platform/device.h"
-#include "platform/regular_file.h"
+#include "platform/storage/regular_file.h"
 
 namespace numbolo {
 

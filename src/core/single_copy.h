@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up's guard against a second copy of the game on the same save: two copies would each
 // write their own tree, and the last writer would undo the other's progress.
 #pragma once
@@ -6,7 +7,7 @@
 #include <string>
 
 #include "platform/app.h"
-#include "platform/data_folder_lock.h"
+#include "platform/storage/data_folder_lock.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's four sound operations: loading by the naming rule, playing by the voice-channel rule
 // and the player's sound switch, fading the voice channel out, and releasing a screen's sounds.
 //
@@ -13,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio.h"
+#include "platform/sound/audio.h"
 
 namespace numbolo {
 

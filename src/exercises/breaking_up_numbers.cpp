@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Breaking up Numbers", the exercise with the wizard's magic box.
 #include "exercises/breaking_up_numbers.h"
 

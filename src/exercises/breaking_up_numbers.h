@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Breaking up Numbers": a wizard's magic box full of stars. Every attempt the box's lid spins
 // once and slides open, wholly at level 1 or by half from level 2 on; the lid carries an addition
 // A + B = C with one blank, and the child keys the blank on the number board. The right half of
@@ -9,7 +10,7 @@
 #include <functional>
 
 #include "exercises/exercise.h"
-#include "platform/tween.h"
+#include "platform/stage/tween.h"
 
 namespace numbolo {
 

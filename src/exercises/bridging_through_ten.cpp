@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Bridging through 10", the exercise with the frog on the line from 0 to 20.
 #include "exercises/bridging_through_ten.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Bridging through 10": a frog hops out of a top hat onto the start number of a task that
 // crosses 10 (7 + 5, 13 - 6) on a line from 0 to 20. The panel shows the task and under it the
 // same task split at 10; with the number board the child gives the part that reaches 10 (the

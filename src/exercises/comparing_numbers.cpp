@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Comparing Numbers", the exercise with the clown, two crates and three hats.
 #include "exercises/comparing_numbers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Comparing Numbers": two numbered crates swing in and land at the ends of a clown's arms; the
 // child drags one of three hats (">", "=" or "<") onto the clown's head to say how the left
 // number compares with the right one. The stored level decides the crates' sizes: at level 1

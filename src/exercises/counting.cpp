@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Counting", the exercise with the two jugglers.
 #include "exercises/counting.h"
 

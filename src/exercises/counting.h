@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Counting": two jugglers throw as many balls as the attempt's number along three arcs; when
 // the middle ball of the high arc passes the middle of the ring, every ball stops in the air
 // and the number board slides up, and the child presses the number of balls. At levels 1 and

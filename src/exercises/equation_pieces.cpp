@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/equation_pieces.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "exercises/glyph_ink.h"
-#include "platform/level_loader.h"
+#include "platform/levels/level_loader.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the equation rows that the exercises share: the answer box, the empty
 // frames around hidden numbers, black texts, and the panel that sits on the level's display.
 #pragma once
@@ -5,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/stage/display.h"
 
 namespace numbolo {
 

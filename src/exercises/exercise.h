@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skeleton every number exercise shares: how the screen is built, shown, hidden and
 // released, how the eight attempts of a level follow one another by re-entering the scene,
 // what a wrong answer costs, and how the number board's keys are gated.
@@ -11,10 +12,10 @@
 #include <vector>
 
 #include "core/sounds.h"
-#include "platform/frame_button.h"
-#include "platform/level_loader.h"
-#include "platform/scene_manager.h"
-#include "platform/timer.h"
+#include "platform/levels/level_loader.h"
+#include "platform/stage/scene_manager.h"
+#include "platform/stage/timer.h"
+#include "platform/widgets/frame_button.h"
 
 namespace numbolo {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the ink of an equation's text lies inside its measured box. A text's measured width
 // is the sum of its glyphs' advances, which leave a side bearing of blank on either side of
 // each glyph; the bearings differ from glyph to glyph ("7" has almost none on its right, "="
 // twice what "3" has on its left), so pieces placed by their boxes look unevenly apart.
 #pragma once
 
-#include "platform/display.h"
+#include "platform/stage/display.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Inverse Operations", the exercise with the rabbit on the line from 0 to 20.
 #include "exercises/inverse_operations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Inverse Operations": a rabbit hops out of a top hat onto the start number of a task on a
 // line from 0 to 20. The panel shows the task and under it its inverse; with the number board
 // the child gives the result (the rabbit jumps there), the same number as the start of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number line that three exercises share: pedestals with their labels on a line, an animal
 // in a top hat that hops out onto the start number and then jumps from point to point in
 // half-ellipse arcs with a somersault, the trace and label such an arc may leave, the sideways
@@ -13,8 +14,8 @@
 #include <vector>
 
 #include "core/sounds.h"
-#include "platform/display.h"
-#include "platform/level_loader.h"
+#include "platform/levels/level_loader.h"
+#include "platform/stage/display.h"
 
 namespace numbolo {
 

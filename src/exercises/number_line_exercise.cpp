@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Number Line", the exercise with the frog on the line from 0 to 10.
 #include "exercises/number_line_exercise.h"
 

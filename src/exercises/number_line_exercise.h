@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Number Line": a frog sits in a top hat above a line from 0 to 10 and the panel shows a task
 // such as 4 + 3 = ?. The child taps the start number and the frog hops out onto it, then taps
 // the result and the frog jumps there in an arc that leaves a trace labelled with the jump.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ordering Numbers", the exercise with the four seals.
 #include "exercises/ordering_numbers.h"
 

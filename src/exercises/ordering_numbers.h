@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ordering Numbers": four numbered balls drop onto the noses of four seals, and the child
 // touches them from the smallest to the largest (or the other way round), the first ball of
 // the order being marked already. Then the balls that sit on the wrong seal roll along arcs

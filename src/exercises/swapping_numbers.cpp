@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Swapping Numbers", the exercise with the lion on the podiums.
 #include "exercises/swapping_numbers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Swapping Numbers": a circus lion sits on a start podium that shows an addition a + b. Four
 // more podiums show additions, one of them the swapped b + a. The child touches that one and the
 // lion roars and jumps through the ring onto it; then a panel drops in from the top with a + b

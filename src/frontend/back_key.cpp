@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app-wide back key: quit on the splash, the quit question on the title, the guide elsewhere.
 #include "frontend/back_key.h"
 
 #include "core/game.h"
 #include "core/screen_table.h"
 #include "core/translations.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace numbolo {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app's one handler of the device's back key (Escape on a desktop), for every screen and
 // the whole run: it quits on the splash, asks the quit question on the title, and elsewhere
 // works the guide.
 #pragma once
 
 #include "core/game.h"
-#include "platform/events.h"
+#include "platform/stage/events.h"
 
 namespace numbolo {
 

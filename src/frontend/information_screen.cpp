@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information screen: the credits between the curtains.
 #include "frontend/information_screen.h"
 

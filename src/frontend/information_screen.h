@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information screen: two headings, each with two credit lines that slide in from its side
 // and a picture below, a line of thanks and the game's version. The guide leads back.
 #pragma once
@@ -5,9 +6,9 @@
 #include <vector>
 
 #include "core/sounds.h"
-#include "platform/display.h"
-#include "platform/level_loader.h"
-#include "platform/scene_manager.h"
+#include "platform/levels/level_loader.h"
+#include "platform/stage/display.h"
+#include "platform/stage/scene_manager.h"
 
 namespace numbolo {
 

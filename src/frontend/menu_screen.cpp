@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise and game menus: the strip of cards.
 #include "frontend/menu_screen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One screen for both menus: a sideways strip of cards (the exercises or the mini-games), each
 // with its title and picture, the exercises with their three awards, locked cards behind
 // curtains. A touch on an open card pulses it and opens its screen. The guide sits top right.
@@ -8,9 +9,9 @@
 #include <vector>
 
 #include "core/sounds.h"
-#include "platform/display.h"
-#include "platform/scene_manager.h"
-#include "platform/scroll_pane.h"
+#include "platform/stage/display.h"
+#include "platform/stage/scene_manager.h"
+#include "platform/widgets/scroll_pane.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen's profile panel: six player slots, photos and `ok`.
 #include "frontend/profile_panel.h"
 
@@ -6,9 +7,9 @@
 #include "core/game.h"
 #include "core/off_screen.h"
 #include "core/translations.h"
-#include "platform/capture.h"
-#include "platform/level_loader.h"
-#include "platform/message_box.h"
+#include "platform/desktop/capture.h"
+#include "platform/levels/level_loader.h"
+#include "platform/widgets/message_box.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile panel of the title screen: six player slots with their pictures, a photo from the
 // device for a player, and `ok`, which makes the chosen player the active one.
 #pragma once
@@ -8,9 +9,9 @@
 #include <string>
 
 #include "core/player_pictures.h"
-#include "platform/display.h"
-#include "platform/events.h"
-#include "platform/photo_picker.h"
+#include "platform/desktop/photo_picker.h"
+#include "platform/stage/display.h"
+#include "platform/stage/events.h"
 
 namespace numbolo {
 

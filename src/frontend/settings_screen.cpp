@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings screen: language, sound effects and the reset.
 #include "frontend/settings_screen.h"
 
@@ -6,7 +7,7 @@
 #include "core/pulse.h"
 #include "core/screen_table.h"
 #include "core/translations.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace numbolo {
 

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings screen: for the active player, the language, whether sound effects play, and a
 // reset of progress and best scores. Each choice is stored at once. The guide leads back.
 #pragma once
 
 #include "core/sounds.h"
-#include "platform/display.h"
-#include "platform/events.h"
-#include "platform/level_loader.h"
-#include "platform/scene_manager.h"
+#include "platform/levels/level_loader.h"
+#include "platform/stage/display.h"
+#include "platform/stage/events.h"
+#include "platform/stage/scene_manager.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash screen shown at start while the title is built.
 #include "frontend/splash_screen.h"
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first screen: the game's title picture, two lines and the guide on a sky gradient, while
 // the title song starts and the title screen is built behind it; after five seconds it
 // dissolves into the title screen.
 #pragma once
 
 #include "core/sounds.h"
-#include "platform/scene_manager.h"
+#include "platform/stage/scene_manager.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: the circus with the plates, stones, flowers and the profile panel.
 #include "frontend/title_screen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: the circus on level "scene0" with the plates to both menus, the stones to the
 // settings and information screens, the number-range flowers, the active player's picture (which
 // opens the profile panel) and the butterfly on a stick that speaks help.
@@ -9,10 +10,10 @@
 
 #include "core/sounds.h"
 #include "frontend/profile_panel.h"
-#include "platform/events.h"
-#include "platform/level_loader.h"
-#include "platform/scene_manager.h"
-#include "platform/timer.h"
+#include "platform/levels/level_loader.h"
+#include "platform/stage/events.h"
+#include "platform/stage/scene_manager.h"
+#include "platform/stage/timer.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Fly, Varod, fly", the mini-game of the butterfly among numbered bubbles and balloons.
 #include "games/fly_varod_fly.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Fly, Varod, fly": the butterfly flies at a fixed place near the left edge, each tap lifts it,
 // and waves of numbered bubbles and balloons drift in from the right. The child steers into the
 // one that shows the answer of the sum at the bottom; bubble waves and balloon waves take turns.

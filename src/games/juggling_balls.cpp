@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Juggling Balls", the mini-game of the trampoline under falling balls.
 #include "games/juggling_balls.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Juggling Balls": balls fall from the top; the child drags a trampoline sideways to keep them
 // bouncing. Every bounce on the trampoline scores; more balls join at 10, 30 and 50 points, up
 // to four; a ball on the ground ends the game.
@@ -7,7 +8,7 @@
 
 #include "games/mini_game.h"
 #include "games/trampoline_drag.h"
-#include "platform/timer.h"
+#include "platform/stage/timer.h"
 
 namespace numbolo {
 

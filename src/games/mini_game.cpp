@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skeleton every mini-game shares.
 #include "games/mini_game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skeleton every mini-game shares: building, starting, restarting, ending and leaving a
 // game screen, the hand-over to the score overlay, and for the games with sums the tasks, the
 // answer choices, the equation panel and the score counter.
@@ -8,9 +9,9 @@
 #include <vector>
 
 #include "core/sounds.h"
-#include "platform/events.h"
-#include "platform/level_loader.h"
-#include "platform/scene_manager.h"
+#include "platform/levels/level_loader.h"
+#include "platform/stage/events.h"
+#include "platform/stage/scene_manager.h"
 
 namespace numbolo {
 

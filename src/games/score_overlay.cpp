@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score overlay every mini-game opens at its end.
 #include "games/score_overlay.h"
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score overlay every mini-game opens at its end: the score and the best score, the badge
 // on a new record, the pictures of the record holder and of the active player, a cheer or a
 // fail; closing it restarts the game beneath, its back bubble leads back to the menu.
 #pragma once
 
 #include "core/sounds.h"
-#include "platform/level_loader.h"
-#include "platform/scene_manager.h"
+#include "platform/levels/level_loader.h"
+#include "platform/stage/scene_manager.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Shell Game", the mini-game of the three hats.
 #include "games/shell_game.h"
 

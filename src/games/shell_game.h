@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Shell Game": three hats over numbered balls are lifted, lowered and swapped at a growing
 // pace; the child taps the hat that hides the answer of the sum at the bottom.
 #pragma once

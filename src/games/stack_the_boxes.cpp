@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Stack the Boxes", the mini-game of the crates on a rope.
 #include "games/stack_the_boxes.h"
 

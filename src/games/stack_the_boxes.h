@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Stack the Boxes": a crate swings on a rope above an open box; the child drops it with the
 // release button. Two crates of one colour that touch make the slower one vanish in sparks.
 // Every sixth crate brings a sum with six answer buttons; a wrong answer ends the game, and so
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "games/mini_game.h"
-#include "platform/physics.h"
-#include "platform/timer.h"
+#include "platform/physics/physics.h"
+#include "platform/stage/timer.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Trampoline Ball", the mini-game of the ball and the two baskets.
 #include "games/trampoline_ball.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Trampoline Ball": a sum with a hidden result stands at the top and a basket with a number
 // hangs at each side. The child drags the trampoline to bounce the ball up and let it fall
 // through the basket with the answer. A right basket scores and brings the next sum and the
@@ -8,7 +9,7 @@
 
 #include "games/mini_game.h"
 #include "games/trampoline_drag.h"
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 
 namespace numbolo {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trampoline of "Juggling Balls" and "Trampoline Ball": grabbed only while input is
 // allowed, it follows the finger sideways, keeping where it was grabbed, within the visible
 // edges, and its floor bar moves along.
 #pragma once
 
-#include "platform/display.h"
+#include "platform/stage/display.h"
 
 namespace numbolo {
 

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/app.h"
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#include "platform/canvas.h"
-#include "platform/desktop_window.h"
-#include "platform/first_window.h"
-#include "platform/sdl_audio_mixer.h"
-#include "platform/session_end.h"
-#include "platform/virtual_audio_mixer.h"
-#include "platform/window_renderer.h"
+#include "platform/draw/canvas.h"
+#include "platform/sound/sdl_audio_mixer.h"
+#include "platform/sound/virtual_audio_mixer.h"
+#include "platform/window/desktop_window.h"
+#include "platform/window/first_window.h"
+#include "platform/window/session_end.h"
+#include "platform/window/window_renderer.h"
 
 namespace numbolo {
 

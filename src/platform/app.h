@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app: owns the platform services and runs the frame loop. A frame takes the OS events, then
 // runs the logic steps that fell due on the clock (fixed 1/60 s steps, see FixedStep), each in a
 // fixed order: posted callbacks -> due timers -> tweens -> physics step -> frame-tick listeners
@@ -16,23 +17,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"
-#include "platform/display.h"
-#include "platform/events.h"
+#include "platform/draw/fonts.h"
+#include "platform/draw/picture_keeper.h"
+#include "platform/draw/screen_metrics.h"
 #include "platform/fixed_step.h"
-#include "platform/folders.h"
-#include "platform/fonts.h"
-#include "platform/particles.h"
-#include "platform/physics.h"
-#include "platform/picture_keeper.h"
+#include "platform/physics/physics.h"
 #include "platform/random.h"
-#include "platform/scene_manager.h"
-#include "platform/screen_metrics.h"
-#include "platform/timer.h"
-#include "platform/trajectory.h"
-#include "platform/tween.h"
+#include "platform/sound/audio.h"
+#include "platform/stage/display.h"
+#include "platform/stage/events.h"
+#include "platform/stage/particles.h"
+#include "platform/stage/scene_manager.h"
+#include "platform/stage/timer.h"
+#include "platform/stage/trajectory.h"
+#include "platform/stage/tween.h"
+#include "platform/storage/folders.h"
 
 namespace numbolo {
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the app's renderers keep of the screens' pictures, told by the scene manager.
 #include "platform/app.h"
-#include "platform/canvas.h"
-#include "platform/render.h"
+#include "platform/draw/canvas.h"
+#include "platform/draw/render.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the loop's time comes from: the system clock in a real run, a virtual clock that
 // advances exactly one frame at a time in tests (one logic step a frame unless a test asks for
 // another frame rate).

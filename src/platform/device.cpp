@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/device.h"
 
 #include <SDL.h>
@@ -7,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/x11_screen_saver.h"
+#include "platform/window/x11_screen_saver.h"
 
 namespace numbolo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the app knows of the device, and what it may ask of it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the loop's clock into fixed logic steps of 1/60 s, so the game plays at the same speed
 // whatever the frame rate. Step k (from 0) is due once the clock has passed k + 1 steps; a
 // frame runs the steps that fell due since the last one, at most a few, and after a stall or a

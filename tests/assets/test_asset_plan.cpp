@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The asset plan (assets/art/plan.json) against the sheets it must fill and the
 // levels that draw from it. A row keyed "<level>:<asset>" replaces the row "<asset>"
 // within that level, so one name can show different frames in different levels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built resources hold every picture the asset plan promises, at both densities.
 #include <SDL.h>
 #include <SDL_image.h>

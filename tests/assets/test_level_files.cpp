@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-file reader, and a strict check of the game's 17 level files against the asset plan
 // and the rules every level file keeps.
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "platform/level_file.h"
+#include "platform/levels/level_file.h"
 
 namespace numbolo {
 namespace {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every sound the game plays is shipped and decodes, in each language it speaks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "platform/virtual_audio_mixer.h"
+#include "platform/sound/virtual_audio_mixer.h"
 
 // Every sound the game loads ships as Ogg Vorbis; every voice also in English ("_en").
 TEST(ShippedSounds, EverySoundExistsAndDecodesInEachLanguageItSpeaks) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared sprite sheet's frame table: numbers by name and their order, the fixed frames the
 // menu and the guide rely on, and the built sheet at both densities.
 #include <SDL.h>

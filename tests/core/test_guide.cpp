@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide Varod on a small test screen that hosts her, the number board and the progress
 // spots the way an exercise does: voices and the intro rule, the talking mouth, the guide dialog
 // with its gates, the award, the board's slides, the red spots, and late callbacks.
@@ -12,7 +13,7 @@
 #include "core/globalsheet.h"
 #include "core/guide.h"
 #include "harness/harness.h"
-#include "platform/virtual_audio_mixer.h"
+#include "platform/sound/virtual_audio_mixer.h"
 
 namespace numbolo {
 namespace {

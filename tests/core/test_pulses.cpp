@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A touched control pulses: repeated touches end at the control's own size.
 #include <gtest/gtest.h>
 
@@ -5,7 +6,7 @@
 #include <functional>
 
 #include "harness/harness.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace numbolo {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the game owns its data folder; a second one learns so without writing anything,
 // and is told in the language of the player who played last.
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the game's sounds hold decoded samples: never before the splash is on screen, a voice only
 // while it plays, nothing for a language change until a voice plays.
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
-#include "platform/virtual_audio_mixer.h"
+#include "platform/sound/virtual_audio_mixer.h"
 
 namespace numbolo {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the game plays its sounds: file names by language, the sound switch, voices before
 // effects, fades and disposal.
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <string>
 
 #include "core/sounds.h"
-#include "platform/virtual_audio_mixer.h"
+#include "platform/sound/virtual_audio_mixer.h"
 
 namespace numbolo {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: language, font and number range from the device and the store, the letterbox
 // metrics for each window shape, and the shared data helpers.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Breaking up Numbers" played in the real game on the virtual clock: the break-up of the total,
 // the lid's turn and slide, the stars, the equation with its blank, right and wrong keys, the
 // closing, the timed next attempt and the award.

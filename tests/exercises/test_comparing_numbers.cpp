@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Comparing Numbers" played in the real game on the virtual clock: the numbers and crate sizes
 // of each attempt, hats dragged, snapped and judged, a wrong hat, the gates, and whole levels.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Counting" and the exercise skeleton under it, played in the real game on the virtual clock:
 // the watched ball, the stop, ticks and their labels, right and wrong counts, the attempt
 // counter with its spots, the award and the unlock, re-entry for the next attempt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equations as the eye sees them: the ink table against the shipped face, even gaps between
 // the inked pieces of each exercise's equation row through its tasks, and every row inside
 // its panel.

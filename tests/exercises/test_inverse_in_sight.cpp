@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inverse Operations with numbers to 20 and the whole board up: while the child answers, the
 // rabbit, the keys and the line's labels stay off both lines of the task, and the labels stay
 // above the board and its strap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the child sees of the exercises and what leaving them leaves behind: the raised board
 // under the open guide dialog, the line's numbers clear of the board and in view, equations
 // laid out from their measured widths, one tube for the long line, and a clean screen after

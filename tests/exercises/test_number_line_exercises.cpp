@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number line and the exercises built on it, played in the real game on the virtual clock:
 // the layout, the hop and the arc with its trace and label, the task rule by level, right and
 // wrong taps and the attempts they lead to.

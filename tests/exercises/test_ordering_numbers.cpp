@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ordering Numbers" played in the real game on the virtual clock: the drop with the first
 // ball marked, touches in and out of order, the rolls into order along the arcs, the fade to
 // the next attempt, the order by level and the award at the end of a level.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Swapping Numbers" played in the real game on the virtual clock: the additions on the podiums,
 // the choice of the swapped one and the lion's jump, the panel and the board, right and wrong
 // answers, the timed next attempt and the award.

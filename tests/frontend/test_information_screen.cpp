@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information screen: its lines fly in and bounce home, and the credits stay between the
 // curtains, apart from each other, in both languages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise and game menus: cards by the stored levels, the strip's swipes and taps, the
 // first card of a visit, and the guide during a card's pulse.
 #include <gtest/gtest.h>

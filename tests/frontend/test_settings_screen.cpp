@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings screen: the language and sound rows, the reset of one player's progress and
 // scores with its question, and the guide greeting in the new language.
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include "core/guide.h"
 #include "frontend/settings_screen.h"
 #include "harness/harness.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace numbolo {
 namespace {

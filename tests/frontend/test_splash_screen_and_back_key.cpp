@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash screen's timeline and what the back key does on each screen.
 #include <gtest/gtest.h>
 
 #include "frontend/back_key.h"
 #include "frontend/splash_screen.h"
 #include "harness/harness.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace numbolo {
 namespace {

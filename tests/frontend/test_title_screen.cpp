@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: the first start, its controls and the range flower, and the profile panel
 // with the players' photos.
 #include <SDL.h>
@@ -14,7 +15,7 @@
 #include "frontend/title_screen.h"
 #include "harness/harness.h"
 #include "harness/scratch_folder.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace numbolo {
 namespace {

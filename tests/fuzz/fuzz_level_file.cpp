@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level file and its asset table, as hostile as they come: the readers never crash, hang or
 // run out of memory, and a level they accept is built and its picture's changes are tracked
 // without overflowing anything.
@@ -10,9 +11,9 @@
 #include <string_view>
 
 #include "platform/app.h"
-#include "platform/level_file.h"
-#include "platform/level_loader.h"
-#include "platform/picture_changes.h"
+#include "platform/draw/picture_changes.h"
+#include "platform/levels/level_file.h"
+#include "platform/levels/level_loader.h"
 
 namespace {
 

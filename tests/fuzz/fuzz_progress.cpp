@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored progress file, as hostile as it comes: read, mended and written back through the
 // real store in a scratch folder. Whatever the bytes, the tree comes out whole and in range, the
 // written file needs no further mend, and what was not taken as it stood is kept in a backup.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once over each file named on the command line, so the committed corpus
 // replays in the ordinary suite under the sanitizers. A crash or sanitizer report fails it.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The butterfly game: the waves' pace and numbers, a game played by a child to its end, the top
 // edge and the gate, and the next list.
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include "games/fly_varod_fly.h"
 #include "games/score_overlay.h"
 #include "harness/harness.h"
-#include "platform/virtual_audio_mixer.h"
+#include "platform/sound/virtual_audio_mixer.h"
 
 namespace numbolo {
 namespace {

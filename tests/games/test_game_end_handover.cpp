@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child's press right as a mini-game ends: the back key or a touch on the guide, in the
 // frames around the game's call for its score overlay or while the overlay zooms in. Exactly
 // one of the guide's dialog and the overlay takes charge, and the child gets on from it.

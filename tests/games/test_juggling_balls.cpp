@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Juggling Balls: when balls join, a game played to its end and restarted, and the trampoline
 // on a wide screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving a mini-game at any moment gives back all it held.
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include "games/stack_the_boxes.h"
 #include "games/trampoline_ball.h"
 #include "harness/harness.h"
-#include "platform/message_box.h"
+#include "platform/widgets/message_box.h"
 
 namespace numbolo {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every mini-game shares: the tasks and their answer choices.
 #include <gtest/gtest.h>
 

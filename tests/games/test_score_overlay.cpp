@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score overlay at the end of a mini-game: who holds the record, what it shows and says,
 // and what it stores.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Shell Game" played in the real game on the virtual clock: the pace of the swaps, a whole
 // game to its end, from the title as a new player, with the guide dialog and the overlay.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stack the Boxes: crate kinds and spark colours, the question panels, and one game step by
 // step from the first question to the fill line and the next game.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trampoline Ball: a game to a wrong basket, the list of baskets, balls from below, the timer,
 // and the basket numbers' contrast.
 #include <SDL.h>

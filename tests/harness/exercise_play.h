@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child playing one exercise in the real game, as a GoogleTest fixture: the screen opened from
 // its menu card at a stored level and number range, the guide, the board and its keys, the
 // progress spots and the sounds heard.

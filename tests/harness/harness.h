@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real game headless on the virtual clock: taps, drags, the back key, time,
 // screenshots and a dump of what is on screen, in the store and in the sound log.
 #pragma once

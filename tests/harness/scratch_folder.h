@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder of our own under the temporary directory, removed with everything in it when
 // it goes. Header-only, so that the fuzz targets, which link no harness, can use it too.
 #pragma once

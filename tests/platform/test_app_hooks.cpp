@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app's stage hooks may add hooks while they run: the new ones run from the next time on.
 // The screen is held awake only while the game is played.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's logic runs on fixed 1/60 s steps taken from the clock: the same play on a slow,
 // a normal and a fast screen, and across a pause, ends in the same state at the same time.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry and the software-centre entry pass the desktop's own validators, where they
 # are installed (tools/setup.sh installs both).
 # The manual page reads without warnings and names every option the program takes.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game as a desktop session sees it, each run on an X server of its own (Xvfb) with a
 # window manager:
 # 1. the window's class is the desktop id and it carries our icon; the screen saver stays off

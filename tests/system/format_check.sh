@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked C++ source is not as clang-format writes it (the repository's
 # .clang-format), naming each place. Skipped (77) outside a git checkout.
 # Usage: format_check.sh SOURCE_DIR

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a real X window (Xvfb at 1920x1080 with a window manager), driven by real
 # mouse clicks and key presses: the title, the exercise menu with its closed cards, Counting with
 # one task answered, the back key to the menu and the title, the settings (sound effects off),

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install moved to a prefix other than the configured one starts and runs; with its files
 # broken or gone (an emptied picture, a cut title level, no folder) it refuses to start, says why
 # and exits non-zero.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two copies of the real game on one save folder: the second says that the game is already
 # running and ends with 0 without touching the folder; once the first is killed, its lock does not
 # keep the next copy out.

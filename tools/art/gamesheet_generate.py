@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the generated drawings of the flying game's sheet into assets/art/gamesheet/.
 
 - butty01.svg .. butty32.svg: Varod flying to the right, one wing beat over 32 frames

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drawings made from templates at configure time: the number keys, the progress spots and the
 # placeholders for drawings still to come. Each file is rewritten only when its text changes, so
 # the renders that read it stay up to date without running again for nothing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the own-file pictures of the levels into assets/art/images/*.svg.
 
 Run from anywhere: python3 tools/art/images_draw.py

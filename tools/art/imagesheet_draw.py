@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the drawings of the shared exercise and game sheet into assets/art/imagesheet/.
 
 Every frame is drawn here from a few shared shapes, so the balls, crates, animals and timer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sheetpack: packs rendered frame pictures into one sprite sheet and its "@2x" twin.
 //
 //   sheetpack --out IMAGE.png --json DESC.json (--size W H | --layout LAYOUT.json) FRAME.png...

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the animated drawings of the title: the waving flag, the seal, the lion, the frog and
 Varod on her wand (with her mouth and blinking eyes). Every frame comes from one template with a
 changing pose, so an animation stays one consistent figure.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared helpers for the title scene's drawings: outline style, palette and circus lettering."""
 
 import math

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the still drawings of the title sheet: sky, tent, plates, plant, stones and labels.
 
 Run from anywhere: python3 tools/art/title_scene.py (the SVGs are committed)."""

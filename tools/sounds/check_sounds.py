@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks assets/sounds: every sound the game loads is there (the guide's voices in German and
 English), nothing else is, every file decodes fully as mono 22050 Hz Ogg Vorbis, and every one
 ends in a fade and trailing silence (so no channel stops on a click). Prints a

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares the speech engines on the guide's own lines (voices.tsv) and prints Markdown tables.
 
 English: word error rate of the pocketsphinx recogniser on the finished Ogg files (after trim,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Speech engines for the guide's voice lines. Each engine turns a batch of (output WAV, text)
 jobs into raw WAV files; the finishing (trim, loudness, encoding) is soundlib.finish.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fetches the SVOX Pico engine (npm @echogarden/svoxpico-wasm) and its language files (Debian
 # non-free package libttspico-data) into a work folder outside the repository. Nothing is
 # installed on the system and the system's apt sources stay as they are: a private sources

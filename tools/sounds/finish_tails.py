@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gives every sound in a folder that does not end in a fade and trailing silence its fade
 and silence (see soundlib.tail_effects), re-encoding only those files. Sounds that already end
 well are left byte for byte as they are.

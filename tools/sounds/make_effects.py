@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's effects and its title song into assets/sounds/*.ogg.
 
     make_effects.py OUT_DIR [NAME ...]     (no names: all of them)

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every sound of the game into assets/sounds/: the guide's voices (German and
 # "_en" English) from voices.tsv, the effects and the title song, then checks them all.
 # A maintainer's step, never part of the build: the .ogg files are committed.

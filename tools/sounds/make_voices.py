@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Speaks the guide's lines of voices.tsv into OUT_DIR/<key>.ogg (German) and
 OUT_DIR/<key>_en.ogg (English).
 

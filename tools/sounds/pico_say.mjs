@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speaks lines with the SVOX Pico engine (WebAssembly build) and writes each as a WAV file
 // (16 kHz, 16 bit, mono).
 //

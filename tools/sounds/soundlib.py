@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared steps of the sound scripts: the finishing pipeline (trim, mono, loudness, encode)
 and signal measurements. Needs sox, ffmpeg and oggenc (vorbis-tools)."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small additive synthesiser for the game's effects and title song: tones with gliding
 pitch and envelopes, filtered noise, and a mixer. Pure Python and seeded, so every run gives
 the same samples. Sounds are lists of floats in -1..1 at RATE samples per second."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Word error rate of English speech files, judged by the pocketsphinx recogniser (Debian
 pocketsphinx-en-us model, python3-pocketsphinx; run with /usr/bin/python3).
 

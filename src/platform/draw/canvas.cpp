@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/draw/canvas.h"
+
+namespace numbolo {
+
+Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts,
+               bool keepsPixels)
+    : sdl_(renderer), renderer_(renderer, std::move(resources), fonts), keepsPixels_(keepsPixels) {}
+
+Canvas::~Canvas() {
+    if (kept_) SDL_DestroyTexture(kept_);
+    if (base_) SDL_DestroyTexture(base_);
+}
+
+// The picture under the changing leaves changed too: it is of no more use.
+void Canvas::dropBase() {
+    if (base_) SDL_DestroyTexture(base_);
+    base_ = nullptr;
+    baseLeaves_ = 0;
+}
+
+bool Canvas::snapshotBase(int width, int height) {
+    if (!base_) {
+        base_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                  kept_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING,
+                                  width, height);
+        if (!base_) return false;
+        SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+    }
+    if (kept_) {
+        SDL_SetRenderTarget(sdl_, base_);
+        SDL_RenderCopy(sdl_, kept_, nullptr, nullptr);
+        SDL_SetRenderTarget(sdl_, kept_);
+        return true;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(base_, nullptr, &pixels, &pitch) != 0) return false;
+    const bool ok =
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(base_);
+    return ok;
+}
+
+bool Canvas::keepTexture(int width, int height) {
+    if (kept_ && keptWidth_ == width && keptHeight_ == height) return true;
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = SDL_RenderTargetSupported(sdl_)
+                ? SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                                    height)
+                : nullptr;
+    keptWidth_ = width, keptHeight_ = height;
+    if (kept_) SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    changes_.invalidate();
+    return kept_ != nullptr;
+}
+
+std::vector<SDL_Rect> Canvas::paint(const Node& root, const ScreenMetrics& metrics, Color clear) {
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    const bool kept = keepsPixels_ || keepTexture(w, h);
+    std::vector<SDL_Rect> regions = changes_.take(root, metrics, clear, w, h);
+    if (regions.empty()) return regions;
+    // Regions covering most of the window cost more one by one than one whole draw.
+    long long area = 0;
+    for (const SDL_Rect& r : regions) area += (long long)r.w * r.h;
+    if (!kept || 2 * area > (long long)w * h) regions.assign(1, SDL_Rect{0, 0, w, h});
+    if (kept_) SDL_SetRenderTarget(sdl_, kept_);
+    const size_t steady = changes_.steadyLeaves();
+    const bool whole = regions.size() == 1 && regions[0].x == 0 && regions[0].y == 0 &&
+                       regions[0].w == w && regions[0].h == h;
+    // When a screen fades or zooms in over one that stays still, the picture of the still leaves
+    // beneath is kept apart once, and each frame starts from it instead of drawing them again.
+    if (baseLeaves_ > steady) dropBase();
+    if (whole && baseLeaves_ > 0) {
+        SDL_RenderCopy(sdl_, base_, nullptr, nullptr);
+        renderer_.drawLeavesFrom(root, metrics, baseLeaves_);
+    } else if (whole && kept && steady > 0 && steady == changes_.leavesBefore() &&
+               snapshotBase(w, h)) {
+        baseLeaves_ = steady;
+        renderer_.drawLeavesFrom(root, metrics, baseLeaves_);
+    } else if (whole) {
+        renderer_.draw(root, metrics, clear);
+    } else {
+        for (const SDL_Rect& r : regions) renderer_.drawRegion(root, metrics, clear, r);
+    }
+    if (kept_) SDL_SetRenderTarget(sdl_, nullptr);
+    if (++paints_ % 120 == 0) renderer_.dropUnusedText();
+    return regions;
+}
+
+void Canvas::show() {
+    if (kept_) SDL_RenderCopy(sdl_, kept_, nullptr, nullptr);
+}
+
+}  // namespace numbolo

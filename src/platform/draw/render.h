@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws the display list with an SDL renderer under the letterbox transform.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/draw/fonts.h"
+#include "platform/draw/scaled_copies.h"
+#include "platform/draw/screen_metrics.h"
+#include "platform/draw/texture_cache.h"
+#include "platform/stage/display.h"
+
+namespace numbolo {
+
+class Renderer {
+  public:
+    Renderer(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void draw(const Node& root, const ScreenMetrics& metrics, Color clear);
+    // Draws only the device rectangle `region` anew (the rest of the target keeps its pixels),
+    // leaving out the leaves that lie outside it. It equals a whole draw pixel for pixel.
+    void drawRegion(const Node& root, const ScreenMetrics& metrics, Color clear,
+                    const SDL_Rect& region);
+    // Draws the leaves from `first` on (in drawing order) over the target's pixels, no clear.
+    void drawLeavesFrom(const Node& root, const ScreenMetrics& metrics, size_t first);
+    void dropUnusedText();  // frees text textures not drawn since the last call
+    // How the pictures are wanted at these metrics.
+    PictureDensity densityAt(const ScreenMetrics& metrics) const;
+    // The file was written anew: the next draw of an image of it decodes it again.
+    void forgetTexture(const std::filesystem::path& file);
+    // A screen's pictures (see TextureCache): decoding starts when its view is built, uploading
+    // ends before the first frame it is drawn in; what no live view shows is given back.
+    void prefetchPictures(const std::vector<std::string>& paths, const ScreenMetrics& metrics);
+    void loadPictures(const std::vector<std::string>& paths, const ScreenMetrics& metrics);
+    void keepOnlyPictures(const std::vector<const Node*>& trees, const std::set<std::string>& kept);
+    std::vector<std::string> heldPictures() const { return textures_.held(); }
+
+  private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool used = true;
+    };
+    TextTexture* textTexture(const TextStyle& style, Color color, int pixelSize);
+    void paint(const Node& root, const ScreenMetrics& metrics, Color clear, const SDL_Rect* region);
+    // Starts a pass at these metrics: the leaves from firstLeaf_ on, those outside region_ left
+    // out.
+    void startPass(const ScreenMetrics& metrics);
+    void drawLeaves(const Node& root);
+    void drawLeaf(const Node& node, const Transform& t, float alpha);
+    void drawShape(const Node& node, const Transform& t, float alpha);
+    void drawImage(const Node& node, const Transform& t, float alpha);
+    void drawText(const Node& node, const Transform& t, float alpha);
+    // Draws the src part of a texture onto the local box (0, 0, w, h) under t.
+    void drawTexture(SDL_Texture* texture, const SDL_Rect& src, int textureWidth, int textureHeight,
+                     float w, float h, const Transform& t, SDL_Color color);
+    // The software renderer's way: every copy 1:1, from a copy kept at its device size when it
+    // is scaled or mirrored. False: no copy could be made for it.
+    bool drawKeptCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                      int flip, SDL_Color color);
+    void drawPolyline(const Node& node, const Transform& t, float alpha);
+    void fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_Color>& colors);
+    void strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
+                       SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path resources_;
+    FontLibrary& fonts_;
+    ScreenMetrics metrics_;
+    PictureDensity density_;
+    bool software_ = false;             // SDL's software renderer
+    const SDL_Rect* region_ = nullptr;  // while drawing a region: the leaves outside are skipped
+    size_t firstLeaf_ = 0;
+    ScaledCopies copies_;  // before the textures they are made of: it outlives them
+    TextureCache textures_;
+    std::map<std::string, TextTexture> texts_;
+};
+
+}  // namespace numbolo

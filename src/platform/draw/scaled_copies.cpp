@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/draw/scaled_copies.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace numbolo {
+
+namespace {
+// Beyond the budget only the copies of the last pass stay: a zoom makes new sizes every frame.
+constexpr long long kRecentPasses = 1;
+}  // namespace
+
+ScaledCopies::~ScaledCopies() {
+    for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+}
+
+SDL_Texture* ScaledCopies::copyOf(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
+                                  SDL_RendererFlip flip) {
+    if (width <= 0 || height <= 0) return nullptr;
+    const Key key{texture, src.x, src.y, src.w, src.h, width, height, int(flip)};
+    if (auto it = copies_.find(key); it != copies_.end()) {
+        it->second.lastPass = pass_;
+        return it->second.texture;
+    }
+    SDL_Texture* made = make(texture, src, width, height, flip);
+    if (!made) return nullptr;
+    const long long bytes = 4LL * width * height;
+    copies_[key] = {made, bytes, pass_};
+    bytes_ += bytes;
+    return made;
+}
+
+// Drawn onto a target texture of its own by the renderer's own scaled copy, whole and uncut.
+// Switching targets resets the clip rectangle: it is put back as it was.
+SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
+                                SDL_RendererFlip flip) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
+    if (ok) ok = SDL_RenderCopyEx(renderer_, texture, &src, nullptr, 0, nullptr, flip) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    if (!ok) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+void ScaledCopies::forget(SDL_Texture* texture) {
+    for (auto it = copies_.lower_bound(
+             Key{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+         it != copies_.end() && it->first.texture == texture;) {
+        SDL_DestroyTexture(it->second.texture);
+        bytes_ -= it->second.bytes;
+        it = copies_.erase(it);
+    }
+}
+
+void ScaledCopies::startPass(long long budgetBytes) {
+    ++pass_;
+    if (bytes_ <= budgetBytes) return;
+    std::vector<std::map<Key, Copy>::iterator> old;
+    for (auto it = copies_.begin(); it != copies_.end(); ++it)
+        if (it->second.lastPass < pass_ - kRecentPasses) old.push_back(it);
+    std::sort(old.begin(), old.end(),
+              [](const auto& a, const auto& b) { return a->second.lastPass < b->second.lastPass; });
+    for (auto it : old) {
+        if (bytes_ <= budgetBytes) break;
+        SDL_DestroyTexture(it->second.texture);
+        bytes_ -= it->second.bytes;
+        copies_.erase(it);
+    }
+}
+
+}  // namespace numbolo

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures drawn scaled or mirrored, kept as copies at the device size they are drawn at, so that
+// every such picture reaches the target as a plain 1:1 copy. SDL's software renderer works out
+// on its own which source pixels a scaled copy cut by the clip rectangle samples, apart from the
+// uncut copy; a 1:1 copy cut anywhere shows the same pixels, so a picture drawn region by region
+// equals a whole redraw. It also spares the renderer its scratch buffers for every scaled,
+// blended or mirrored copy of every frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <compare>
+#include <map>
+
+namespace numbolo {
+
+class ScaledCopies {
+  public:
+    explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ScaledCopies();
+    ScaledCopies(const ScaledCopies&) = delete;
+    ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+    // The src part of `texture` at width x height, flipped as asked (made now when missing), to
+    // draw 1:1 with blending; null when none can be made.
+    SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
+                        SDL_RendererFlip flip);
+    // The texture goes: so do its copies.
+    void forget(SDL_Texture* texture);
+    // Starts a drawing pass. Beyond `budgetBytes`, the copies no recent pass used go, the least
+    // recently used first.
+    void startPass(long long budgetBytes);
+    long long bytes() const { return bytes_; }
+
+  private:
+    struct Key {
+        SDL_Texture* texture;
+        int x, y, w, h, width, height, flip;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        long long bytes = 0, lastPass = 0;
+    };
+    SDL_Texture* make(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
+                      SDL_RendererFlip flip);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Copy> copies_;
+    long long pass_ = 0, bytes_ = 0;
+};
+
+}  // namespace numbolo

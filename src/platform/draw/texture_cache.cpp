@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/draw/texture_cache.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <set>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "platform/draw/picture_shrink.h"
+
+namespace numbolo {
+
+namespace {
+void collectPictures(const Node& node, std::set<std::string>& out) {
+    if (node.destroyed) return;
+    if (node.kind == NodeKind::Image && !node.imagePath.empty()) out.insert(node.imagePath);
+    for (const auto& child : node.children()) collectPictures(*child, out);
+}
+
+// Pictures are large and come and go with the screens, and the allocator keeps freed memory
+// for later use: memory would never fall when a screen is left. It is given back explicitly
+// then. Fixed allocator bounds would do it too, but they would also give back the renderer's
+// scratch buffers after every copy and fault them in again every frame.
+void giveFreedMemoryBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+}  // namespace
+
+std::vector<std::string> picturesOf(const Node& tree) {
+    std::set<std::string> found;
+    collectPictures(tree, found);
+    return {found.begin(), found.end()};
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path resources,
+                           std::function<void(SDL_Texture*)> destroyed)
+    : renderer_(renderer), resources_(std::move(resources)), destroyed_(std::move(destroyed)) {}
+
+void TextureCache::destroy(Texture& texture) {
+    if (!texture.texture) return;
+    if (destroyed_) destroyed_(texture.texture);
+    SDL_DestroyTexture(texture.texture);
+    texture.texture = nullptr;
+}
+
+TextureCache::~TextureCache() {
+    // The worker threads read this cache's folder: they end before it goes.
+    for (auto& [key, decoding] : pending_) decoding.wait();
+    for (auto& decoding : abandoned_) decoding.wait();
+    for (auto& [key, t] : textures_) destroy(t);
+}
+
+std::string TextureCache::keyOf(const std::string& path, PictureDensity density) {
+    std::string key = density.high ? "2@" : "1@";
+    key += std::to_string(density.deviceScale);
+    key += ':';
+    key += path;
+    return key;
+}
+
+// Runs on a worker thread: touches only the file system and the decoder.
+TextureCache::Decoded TextureCache::decode(const std::string& path, PictureDensity density) const {
+    Decoded d;
+    std::filesystem::path file = resources_ / path;
+    std::error_code ec;
+    if (density.high) {
+        auto twin = file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
+        if (std::filesystem::is_regular_file(twin, ec)) file = twin, d.density = 2;
+    }
+    // Only a file whose header promises a picture of bounded size reaches a decoder.
+    if (const std::optional<ImageFile> image = readImageFile(file)) d.surface = decodeImage(*image);
+    // Only a clearly larger picture is made smaller: one a few per cent off stays as it is.
+    const float shrink = density.deviceScale / d.density;
+    if (d.surface && density.deviceScale > 0 && shrink < 0.95f) {
+        const int w = std::max(1, int(std::lround(float(d.surface->w) * shrink)));
+        const int h = std::max(1, int(std::lround(float(d.surface->h) * shrink)));
+        if (SurfacePtr smaller = shrunkPicture(*d.surface, w, h)) {
+            d.density *= float(w) / float(d.surface->w);
+            d.surface = std::move(smaller);
+        }
+    }
+    return d;
+}
+
+const TextureCache::Texture& TextureCache::upload(const std::string& key, Decoded decoded) {
+    Texture t;
+    t.density = decoded.density;
+    if (SDL_Surface* s = decoded.surface.get()) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t.width = s->w, t.height = s->h;
+        if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    return textures_[key] = t;
+}
+
+const TextureCache::Texture& TextureCache::get(const std::string& path, PictureDensity density) {
+    const std::string key = keyOf(path, density);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        Decoded d = it->second.get();
+        pending_.erase(it);
+        return upload(key, std::move(d));
+    }
+    return upload(key, decode(path, density));
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& paths, PictureDensity density) {
+    dropFinishedAbandoned();
+    for (const std::string& path : paths) {
+        const std::string key = keyOf(path, density);
+        if (textures_.count(key) || pending_.count(key)) continue;
+        pending_[key] =
+            std::async(std::launch::async, [this, path, density] { return decode(path, density); });
+    }
+}
+
+void TextureCache::load(const std::vector<std::string>& paths, PictureDensity density) {
+    prefetch(paths, density);  // all at once: waiting for one, the others decode too
+    for (const std::string& path : paths) get(path, density);
+}
+
+void TextureCache::dropFinishedAbandoned() {
+    std::erase_if(abandoned_, [](const std::future<Decoded>& d) {
+        return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+void TextureCache::keepOnly(const std::vector<const Node*>& trees,
+                            const std::set<std::string>& kept) {
+    dropFinishedAbandoned();
+    std::set<std::string> shown = kept;
+    for (const Node* tree : trees)
+        if (tree) collectPictures(*tree, shown);
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (shown.count(pathOf(it->first))) {
+            ++it;
+            continue;
+        }
+        destroy(it->second);
+        it = textures_.erase(it);
+    }
+    // A decode no screen wants any more is not waited for: it is dropped once it is done.
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (shown.count(pathOf(it->first))) {
+            ++it;
+            continue;
+        }
+        abandoned_.push_back(std::move(it->second));
+        it = pending_.erase(it);
+    }
+    giveFreedMemoryBack();
+}
+
+void TextureCache::forget(const std::filesystem::path& file) {
+    const std::filesystem::path target = file.lexically_normal();
+    auto drawnFrom = [&](const std::string& key) {
+        return (resources_ / pathOf(key)).lexically_normal() == target;
+    };
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (!drawnFrom(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second.wait();  // it may have read the old bytes
+        it = pending_.erase(it);
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (!drawnFrom(it->first)) {
+            ++it;
+            continue;
+        }
+        destroy(it->second);
+        it = textures_.erase(it);
+    }
+}
+
+std::vector<std::string> TextureCache::held() const {
+    std::set<std::string> paths;
+    for (const auto& [key, t] : textures_) paths.insert(pathOf(key));
+    return {paths.begin(), paths.end()};
+}
+
+}  // namespace numbolo
