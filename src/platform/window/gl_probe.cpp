@@ -68,7 +68,6 @@ GlRendererProbe& GlRendererProbe::operator=(GlRendererProbe&& other) noexcept {
         finish();
         child_ = std::exchange(other.child_, -1);
         pipe_ = std::exchange(other.pipe_, -1);
-        answered_ = std::exchange(other.answered_, false);
         answer_ = std::exchange(other.answer_, std::nullopt);
     }
     return *this;
@@ -79,7 +78,7 @@ GlRendererProbe::~GlRendererProbe() {
 }
 
 std::optional<std::string> GlRendererProbe::answer(int timeoutMs) {
-    if (answered_ || pipe_ < 0) return answer_;
+    if (pipe_ < 0) return answer_;  // asked before, or never started
     std::string text;
     bool ended = false;
     const double until = nowMs() + timeoutMs;
@@ -95,7 +94,6 @@ std::optional<std::string> GlRendererProbe::answer(int timeoutMs) {
             ended = n == 0;
     }
     if (ended && !text.empty()) answer_ = text;
-    answered_ = true;
     finish();
     return answer_;
 }

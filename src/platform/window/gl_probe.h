@@ -31,7 +31,6 @@ class GlRendererProbe {
 
     pid_t child_ = -1;
     int pipe_ = -1;
-    bool answered_ = false;
     std::optional<std::string> answer_;
 };
 
