@@ -11,17 +11,10 @@
 # Exits 77 (skipped) and says why when the machine lacks what it needs.
 set -u
 game=$1 probe=$2 work=$3
-missing=""
-for tool in Xvfb xdotool xprop openbox; do
-    command -v "$tool" > /dev/null || missing="$missing $tool"
-done
-if [ -n "$missing" ]; then
-    echo "desktop session test cannot run: missing$missing (tools/setup.sh installs them)"
-    exit 77
-fi
+. "$(dirname "$0")/x_session.sh"
+require_tools "desktop session test" Xvfb xdotool xprop openbox
 rm -rf "$work" && mkdir -p "$work"
-printf 'leak:libdbus-1.so\nleak:libfontconfig.so\nleak:libX11.so\n' > "$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp"
+ignore_desktop_leaks "$work"
 xpid="" pid="" wm=""
 
 fail() {

@@ -11,16 +11,10 @@
 set -u
 renderer=$1 game=$2 work=$3
 screen=${REAL_WINDOW_SCREEN:-1920x1080} # another size may be asked for by hand
+. "$(dirname "$0")/x_session.sh"
 
 if [ "${REAL_WINDOW_INSIDE:-}" != 1 ]; then
-    missing=""
-    for tool in xvfb-run Xvfb xauth xdotool import convert xwininfo openbox; do
-        command -v "$tool" > /dev/null || missing="$missing $tool"
-    done
-    if [ -n "$missing" ]; then
-        echo "real window test cannot run: missing$missing (tools/setup.sh installs them)"
-        exit 77
-    fi
+    require_tools "real window test" xvfb-run Xvfb xauth xdotool import convert xwininfo openbox
     rm -rf "$work" && mkdir -p "$work"
     REAL_WINDOW_INSIDE=1 xvfb-run -a -s "-screen 0 ${screen}x24" sh "$0" "$@"
     exit $?
@@ -39,9 +33,7 @@ alive() { kill -0 "$pid" 2> /dev/null || fail "the game died ($1)"; }
 openbox > "$work/openbox.log" 2>&1 &
 sleep 0.5
 case $renderer in software | opengl) export SDL_RENDER_DRIVER=$renderer ;; esac
-# Leaks that the desktop libraries keep for the life of the process are not the game's.
-printf 'leak:libdbus-1.so\nleak:libfontconfig.so\nleak:libX11.so\n' > "$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp"
+ignore_desktop_leaks "$work"
 LANG=en_US.UTF-8 NUMBOLO_DATA_DIR="$work/save" SDL_AUDIODRIVER=dummy "$game" > "$log" 2>&1 &
 pid=$!
 
