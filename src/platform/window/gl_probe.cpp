@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <utility>
@@ -44,18 +45,12 @@ GlRendererProbe GlRendererProbe::start() {
     GlRendererProbe probe;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return probe;
+    FileDescriptor from(fds[0]), to(fds[1]);
     const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        answerInChild(fds[1]);
-    }
-    close(fds[1]);
-    if (child < 0) {
-        close(fds[0]);
-        return probe;
-    }
+    if (child == 0) answerInChild(to.get());
+    if (child < 0) return probe;
     probe.child_ = child;
-    probe.pipe_ = fds[0];
+    probe.pipe_ = std::move(from);
     return probe;
 }
 
@@ -67,7 +62,7 @@ GlRendererProbe& GlRendererProbe::operator=(GlRendererProbe&& other) noexcept {
     if (this != &other) {
         finish();
         child_ = std::exchange(other.child_, -1);
-        pipe_ = std::exchange(other.pipe_, -1);
+        pipe_ = std::move(other.pipe_);
         answer_ = std::exchange(other.answer_, std::nullopt);
     }
     return *this;
@@ -78,20 +73,22 @@ GlRendererProbe::~GlRendererProbe() {
 }
 
 std::optional<std::string> GlRendererProbe::answer(int timeoutMs) {
-    if (pipe_ < 0) return answer_;  // asked before, or never started
+    if (!pipe_.valid()) return answer_;  // asked before, or never started
     std::string text;
     bool ended = false;
     const double until = nowMs() + timeoutMs;
     while (!ended && text.size() < 4096) {
         const int left = int(until - nowMs());
-        pollfd waiting{pipe_, POLLIN, 0};
+        pollfd waiting{pipe_.get(), POLLIN, 0};
         if (left <= 0 || poll(&waiting, 1, left) <= 0) break;
         char chunk[256];
-        const ssize_t n = read(pipe_, chunk, sizeof chunk);
+        const ssize_t n = read(pipe_.get(), chunk, sizeof chunk);
         if (n > 0)
             text.append(chunk, size_t(n));
-        else
-            ended = n == 0;
+        else if (n == 0)
+            ended = true;
+        else if (errno != EINTR)
+            break;
     }
     if (ended && !text.empty()) answer_ = text;
     finish();
@@ -100,7 +97,7 @@ std::optional<std::string> GlRendererProbe::answer(int timeoutMs) {
 
 // Ends the child whatever it is doing and reaps it.
 void GlRendererProbe::finish() {
-    if (pipe_ >= 0) close(std::exchange(pipe_, -1));
+    pipe_.close();
     if (child_ > 0) {
         kill(child_, SIGKILL);
         waitpid(std::exchange(child_, -1), nullptr, 0);

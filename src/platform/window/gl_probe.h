@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/storage/file_descriptor.h"
+
 namespace numbolo {
 
 class GlRendererProbe {
@@ -30,7 +32,7 @@ class GlRendererProbe {
     void finish();
 
     pid_t child_ = -1;
-    int pipe_ = -1;
+    FileDescriptor pipe_;  // the child's answer comes through it
     std::optional<std::string> answer_;
 };
 
