@@ -11,7 +11,8 @@
 # SDL window presenting one 2048x2048 texture, for its CPU share and memory). Measures only.
 #   sh bench/window_baseline.sh BUILD_DIR [default|software|software-xshm|opengl|floor]
 # Each waiting screen also gives its minor page faults a second. NUMBOLO_BENCH_SCREEN picks
-# another screen size (WIDTHxHEIGHT, default 1280x800).
+# another screen size (WIDTHxHEIGHT, default 1280x800); NUMBOLO_BENCH_TUNABLES is passed to the
+# game as GLIBC_TUNABLES, to try allocator bounds without a rebuild.
 set -eu
 build=${1:?usage: window_baseline.sh BUILD_DIR [default|software|software-xshm|opengl|floor]}
 renderer=${2:-default}
@@ -41,6 +42,7 @@ case $renderer in
 esac
 program=$build/numbolo
 [ "$renderer" = floor ] && program=$build/bench/numbolo_floor_window
+[ -n "${NUMBOLO_BENCH_TUNABLES:-}" ] && export GLIBC_TUNABLES=$NUMBOLO_BENCH_TUNABLES
 start=$(date +%s.%N)
 DISPLAY=$display LANG=de_DE.UTF-8 SDL_AUDIODRIVER=dummy NUMBOLO_DATA_DIR=$data/save \
     "$program" >/dev/null 2>&1 &

@@ -5,7 +5,10 @@ namespace numbolo {
 
 Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts,
                bool keepsPixels)
-    : sdl_(renderer), renderer_(renderer, std::move(resources), fonts), keepsPixels_(keepsPixels) {}
+    : sdl_(renderer),
+      renderer_(renderer, std::move(resources), fonts),
+      under_(renderer),
+      keepsPixels_(keepsPixels) {}
 
 Canvas::~Canvas() {
     if (kept_) SDL_DestroyTexture(kept_);
@@ -72,6 +75,7 @@ std::vector<SDL_Rect> Canvas::paint(const Node& root, const ScreenMetrics& metri
     // When a screen fades or zooms in over one that stays still, the picture of the still leaves
     // beneath is kept apart once, and each frame starts from it instead of drawing them again.
     if (baseLeaves_ > steady) dropBase();
+    const size_t under = under_.follow(whole ? 0 : steady, w, h);
     if (whole && baseLeaves_ > 0) {
         SDL_RenderCopy(sdl_, base_, nullptr, nullptr);
         renderer_.drawLeavesFrom(root, metrics, baseLeaves_);
@@ -81,6 +85,13 @@ std::vector<SDL_Rect> Canvas::paint(const Node& root, const ScreenMetrics& metri
         renderer_.drawLeavesFrom(root, metrics, baseLeaves_);
     } else if (whole) {
         renderer_.draw(root, metrics, clear);
+    } else if (under > 0) {
+        for (const SDL_Rect& r : regions) {
+            under_.copyOnto(kept_, r, [&](const SDL_Rect& missing) {
+                renderer_.drawRegionUpTo(root, metrics, clear, missing, under);
+            });
+            renderer_.drawRegionFrom(root, metrics, r, under);
+        }
     } else {
         for (const SDL_Rect& r : regions) renderer_.drawRegion(root, metrics, clear, r);
     }

@@ -14,6 +14,7 @@
 #include "platform/draw/fonts.h"
 #include "platform/draw/picture_changes.h"
 #include "platform/draw/render.h"
+#include "platform/draw/still_under.h"
 
 namespace numbolo {
 
@@ -39,6 +40,7 @@ class Canvas {
     SDL_Renderer* sdl_;
     Renderer renderer_;
     PictureChanges changes_;
+    StillUnder under_;  // made after the renderer, gone before it
     bool keepsPixels_;
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;

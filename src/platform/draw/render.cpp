@@ -3,11 +3,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/draw/image_header.h"
 #include "platform/draw/leaf_walk.h"
 #include "platform/draw/picture_changes.h"
+#include "platform/draw/picture_format.h"
 
 namespace numbolo {
 
@@ -21,7 +23,13 @@ void fillTriangles(SDL_Renderer* renderer, std::vector<SDL_Vertex>& v) {
         for (float* c : {&p.position.x, &p.position.y})
             if (const float whole = std::round(*c); std::fabs(*c - whole) < noise) *c = whole;
     }
+    // Opaque triangles are written straight into the target: blended, the software renderer
+    // gives each one a scratch picture of its box and blends that.
+    const bool opaque =
+        std::all_of(v.begin(), v.end(), [](const SDL_Vertex& p) { return p.color.a == 255; });
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, nullptr, v.data(), int(v.size()), nullptr, 0);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Color toSdl(Color c, float alpha) {
@@ -62,6 +70,12 @@ std::vector<Point> ellipseOutline(float w, float h, float inset) {
         pts.push_back({w / 2 + rx * std::cos(a), h / 2 + ry * std::sin(a)});
     }
     return pts;
+}
+// The rectangle lies a pixel or more inside the area, so that however the area's fractional
+// edges are rounded when it is filled, the fill covers all of it.
+bool wellInside(const SDL_Rect& r, const SDL_FRect& area) {
+    return float(r.x) >= area.x + 1 && float(r.y) >= area.y + 1 &&
+           float(r.x + r.w) <= area.x + area.w - 1 && float(r.y + r.h) <= area.y + area.h - 1;
 }
 }  // namespace
 
@@ -153,11 +167,42 @@ void Renderer::drawRegion(const Node& root, const ScreenMetrics& metrics, Color 
     paint(root, metrics, clear, &region);
 }
 
+void Renderer::drawRegionUpTo(const Node& root, const ScreenMetrics& metrics, Color clear,
+                              const SDL_Rect& region, size_t count) {
+    endLeaf_ = count;
+    paint(root, metrics, clear, &region);
+    endLeaf_ = SIZE_MAX;
+}
+
+void Renderer::drawRegionFrom(const Node& root, const ScreenMetrics& metrics,
+                              const SDL_Rect& region, size_t first) {
+    startPass(metrics);
+    const PixelRect pixels = metrics.visiblePixels();
+    SDL_Rect clip{pixels.x, pixels.y, pixels.w, pixels.h};
+    if (!SDL_IntersectRect(&clip, &region, &clip)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    region_ = &clip;
+    firstLeaf_ = first;
+    drawLeaves(root);
+    firstLeaf_ = 0;
+    region_ = nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 // Kept copies are dropped, the least recently drawn first, once they outgrow a window's worth
 // of pixels.
 void Renderer::startPass(const ScreenMetrics& metrics) {
     metrics_ = metrics;
-    density_ = densityAt(metrics);
+    const PictureDensity density = densityAt(metrics);
+    // Full screen or a new window size: the pictures and copies made for the old size would
+    // stay beside the new ones while their screen lasts. The pictures are decoded anew side by
+    // side, not one by one as the pass meets them.
+    if (density.high != density_.high || density.deviceScale != density_.deviceScale) {
+        copies_.clear();
+        textures_.prefetch(textures_.keepOnlyDensity(density), density);
+    }
+    density_ = density;
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     copies_.startPass(4LL * w * h);
@@ -166,19 +211,19 @@ void Renderer::startPass(const ScreenMetrics& metrics) {
 void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear,
                      const SDL_Rect* region) {
     startPass(metrics);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (region) {
-        SDL_RenderSetClipRect(renderer_, region);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, region);
-    } else {
-        SDL_RenderClear(renderer_);
-    }
     // The visible area gets the clear colour; beyond it stays black.
     const float vx = metrics.offsetX + metrics.leftX * metrics.scale;
     const float vy = metrics.offsetY + metrics.topY * metrics.scale;
     SDL_FRect visible{vx, vy, (metrics.rightX - metrics.leftX) * metrics.scale,
                       (metrics.bottomY - metrics.topY) * metrics.scale};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (region) {
+        SDL_RenderSetClipRect(renderer_, region);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        if (clear.a <= 0 || !wellInside(*region, visible)) SDL_RenderFillRect(renderer_, region);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     SDL_Color c = toSdl(clear, 1);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -212,7 +257,8 @@ void Renderer::drawLeaves(const Node& root) {
     size_t leaf = 0;
     forEachLeaf(root, deviceTransform(metrics_), 1,
                 [&](const Node& node, const Transform& t, float alpha) {
-                    if (leaf++ < firstLeaf_) return;
+                    const size_t index = leaf++;
+                    if (index < firstLeaf_ || index >= endLeaf_) return;
                     // Text is always drawn: the clip cuts it for free, and its texture stays in
                     // use.
                     if (region_ && node.kind != NodeKind::Text) {
@@ -221,6 +267,7 @@ void Renderer::drawLeaves(const Node& root) {
                     }
                     drawLeaf(node, t, alpha);
                 });
+    textures_.giveBackDecoded();
 }
 
 void Renderer::drawLeaf(const Node& node, const Transform& t, float alpha) {
@@ -263,6 +310,22 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_
         v.push_back({{pts[j].x, pts[j].y}, colors[j], {0, 0}});
     }
     fillTriangles(renderer_, v);
+}
+
+// An unturned rectangle of one colour, between two opposite corners on the device: it covers the
+// pixels whose centres lie inside, as its triangles would, filled at once instead of scanned
+// triangle by triangle.
+void Renderer::fillUpright(Point a, Point b, SDL_Color color) {
+    const auto edge = [](float v) { return int(std::clamp(std::ceil(v - 0.5f), -1e8f, 1e8f)); };
+    const int x0 = edge(std::min(a.x, b.x)), x1 = edge(std::max(a.x, b.x));
+    const int y0 = edge(std::min(a.y, b.y)), y1 = edge(std::max(a.y, b.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
@@ -314,8 +377,11 @@ void Renderer::drawShape(const Node& node, const Transform& t, float alpha) {
         colors.push_back(
             toSdl(s.gradientDirection == 0 ? s.fill : lerp(s.fill, s.fill2, k), alpha));
     }
-    if (s.fill.a > 0 || (s.gradientDirection != 0 && s.fill2.a > 0))
+    if (s.gradientDirection == 0 && local.size() == 4 && t.b == 0 && t.c == 0) {
+        if (s.fill.a > 0) fillUpright(t.apply(0, 0), t.apply(w, h), colors[0]);
+    } else if (s.fill.a > 0 || (s.gradientDirection != 0 && s.fill2.a > 0)) {
         fillPolygon(toDevice(local), colors);
+    }
     if (s.strokeWidth > 0 && s.stroke.a > 0)
         strokePolygon(toDevice(outline(-s.strokeWidth / 2)), toDevice(outline(s.strokeWidth / 2)),
                       toSdl(s.stroke, alpha));
@@ -415,6 +481,11 @@ bool Renderer::drawKeptCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL
     }
     SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(drawn, color.a);
+    // A picture with no alpha, drawn whole, is copied; faded, it is weighed as one.
+    Uint32 format = 0;
+    SDL_QueryTexture(drawn, &format, nullptr, nullptr, nullptr);
+    SDL_SetTextureBlendMode(
+        drawn, isOpaqueLayout(format) && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (angle == 0)
         SDL_RenderCopy(renderer_, drawn, &from, &to);
     else

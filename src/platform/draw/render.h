@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -32,6 +33,13 @@ class Renderer {
                     const SDL_Rect& region);
     // Draws the leaves from `first` on (in drawing order) over the target's pixels, no clear.
     void drawLeavesFrom(const Node& root, const ScreenMetrics& metrics, size_t first);
+    // drawRegion with only the first `count` leaves (what lies beneath the rest).
+    void drawRegionUpTo(const Node& root, const ScreenMetrics& metrics, Color clear,
+                        const SDL_Rect& region, size_t count);
+    // The leaves from `first` on, inside `region`, over the target's pixels, no clear. Over the
+    // picture of the first leaves, it equals a whole draw there pixel for pixel.
+    void drawRegionFrom(const Node& root, const ScreenMetrics& metrics, const SDL_Rect& region,
+                        size_t first);
     void dropUnusedText();  // frees text textures not drawn since the last call
     // How the pictures are wanted at these metrics.
     PictureDensity densityAt(const ScreenMetrics& metrics) const;
@@ -69,6 +77,7 @@ class Renderer {
                       int flip, SDL_Color color);
     void drawPolyline(const Node& node, const Transform& t, float alpha);
     void fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_Color>& colors);
+    void fillUpright(Point a, Point b, SDL_Color color);
     void strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
                        SDL_Color color);
 
@@ -79,7 +88,7 @@ class Renderer {
     PictureDensity density_;
     bool software_ = false;             // SDL's software renderer
     const SDL_Rect* region_ = nullptr;  // while drawing a region: the leaves outside are skipped
-    size_t firstLeaf_ = 0;
+    size_t firstLeaf_ = 0, endLeaf_ = SIZE_MAX;  // the leaves a pass draws, in drawing order
     ScaledCopies copies_;  // before the textures they are made of: it outlives them
     TextureCache textures_;
     std::map<std::string, TextTexture> texts_;

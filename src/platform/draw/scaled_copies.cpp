@@ -13,7 +13,7 @@ constexpr long long kRecentPasses = 1;
 }  // namespace
 
 ScaledCopies::~ScaledCopies() {
-    for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+    clear();
 }
 
 SDL_Texture* ScaledCopies::copyOf(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
@@ -36,8 +36,11 @@ SDL_Texture* ScaledCopies::copyOf(SDL_Texture* texture, const SDL_Rect& src, int
 // Switching targets resets the clip rectangle: it is put back as it was.
 SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
                                 SDL_RendererFlip flip) {
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, width, height);
+    // In the picture's own layout: an opaque one stays a plain copy.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip{};
@@ -75,6 +78,12 @@ void ScaledCopies::forget(SDL_Texture* texture) {
         bytes_ -= it->second.bytes;
         it = copies_.erase(it);
     }
+}
+
+void ScaledCopies::clear() {
+    for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+    copies_.clear();
+    bytes_ = 0;
 }
 
 void ScaledCopies::startPass(long long budgetBytes) {

@@ -27,6 +27,8 @@ class ScaledCopies {
                         SDL_RendererFlip flip);
     // The texture goes: so do its copies.
     void forget(SDL_Texture* texture);
+    // Every copy goes (the target's scale changed: none is of a size still drawn).
+    void clear();
     // Starts a drawing pass. Beyond `budgetBytes`, the copies no recent pass used go, the least
     // recently used first.
     void startPass(long long budgetBytes);

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/draw/picture_format.h"
 #include "platform/draw/picture_shrink.h"
 
 namespace numbolo {
@@ -22,12 +23,26 @@ void collectPictures(const Node& node, std::set<std::string>& out) {
 }
 
 // Pictures are large and come and go with the screens, and the allocator keeps freed memory
-// for later use: memory would never fall when a screen is left. It is given back explicitly
-// then. Fixed allocator bounds would do it too, but they would also give back the renderer's
-// scratch buffers after every copy and fault them in again every frame.
+// for later use: memory would never fall when a screen is left. What is freed is given back
+// explicitly when a screen is left and after a screen's pictures are uploaded.
 void giveFreedMemoryBack() {
 #ifdef __GLIBC__
     malloc_trim(0);
+#endif
+}
+
+// By default the allocator raises its bound for serving a buffer straight from the system
+// after the first such buffer is freed, up to 32 MiB, and then keeps every freed picture in its
+// pools, where pictures freed between two trims (a decode given up, a picture of a size no more
+// drawn) pile up. A picture of 2 MiB or more (a background from 1280x800 on) keeps its own
+// mapping and goes back when freed. Fixing that bound would also fix the bound for trimming the
+// pool's top low, so that every frame would give back its scratch buffers and fault them in
+// again: trimming is left to the explicit calls above.
+void servePicturesFromTheSystem() {
+#ifdef __GLIBC__
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024) != 0 &&
+                             mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024) != 0;
+    (void)once;
 #endif
 }
 }  // namespace
@@ -40,7 +55,9 @@ std::vector<std::string> picturesOf(const Node& tree) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path resources,
                            std::function<void(SDL_Texture*)> destroyed)
-    : renderer_(renderer), resources_(std::move(resources)), destroyed_(std::move(destroyed)) {}
+    : renderer_(renderer), resources_(std::move(resources)), destroyed_(std::move(destroyed)) {
+    servePicturesFromTheSystem();
+}
 
 void TextureCache::destroy(Texture& texture) {
     if (!texture.texture) return;
@@ -85,6 +102,7 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, PictureDensi
             d.surface = std::move(smaller);
         }
     }
+    d.layout = toFastLayout(d.surface);
     return d;
 }
 
@@ -92,9 +110,15 @@ const TextureCache::Texture& TextureCache::upload(const std::string& key, Decode
     Texture t;
     t.density = decoded.density;
     if (SDL_Surface* s = decoded.surface.get()) {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t.texture =
+            SDL_CreateTexture(renderer_, decoded.layout, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        if (t.texture && SDL_UpdateTexture(t.texture, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(t.texture);
+            t.texture = nullptr;
+        }
         t.width = s->w, t.height = s->h;
         if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        uploaded_ = true;
     }
     return textures_[key] = t;
 }
@@ -123,6 +147,7 @@ void TextureCache::prefetch(const std::vector<std::string>& paths, PictureDensit
 void TextureCache::load(const std::vector<std::string>& paths, PictureDensity density) {
     prefetch(paths, density);  // all at once: waiting for one, the others decode too
     for (const std::string& path : paths) get(path, density);
+    giveBackDecoded();
 }
 
 void TextureCache::dropFinishedAbandoned() {
@@ -154,6 +179,37 @@ void TextureCache::keepOnly(const std::vector<const Node*>& trees,
         abandoned_.push_back(std::move(it->second));
         it = pending_.erase(it);
     }
+    giveFreedMemoryBack();
+}
+
+std::vector<std::string> TextureCache::keepOnlyDensity(PictureDensity density) {
+    const std::string wanted = densityOf(keyOf("", density));
+    std::set<std::string> dropped;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (densityOf(it->first) == wanted) {
+            ++it;
+            continue;
+        }
+        dropped.insert(pathOf(it->first));
+        destroy(it->second);
+        it = textures_.erase(it);
+    }
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (densityOf(it->first) == wanted) {
+            ++it;
+            continue;
+        }
+        dropped.insert(pathOf(it->first));
+        abandoned_.push_back(std::move(it->second));
+        it = pending_.erase(it);
+    }
+    if (!dropped.empty()) giveFreedMemoryBack();
+    return {dropped.begin(), dropped.end()};
+}
+
+void TextureCache::giveBackDecoded() {
+    if (!uploaded_) return;
+    uploaded_ = false;
     giveFreedMemoryBack();
 }
 

@@ -53,6 +53,13 @@ class TextureCache {
     // Gives back every picture that none of the trees shows and that is not kept, and the
     // memory they took to the system.
     void keepOnly(const std::vector<const Node*>& trees, const std::set<std::string>& kept);
+    // The target changed size: pictures made for any other density are of no more use and go,
+    // decodes under way for one included, and the memory they took goes back to the system.
+    // Gives the files they were of.
+    std::vector<std::string> keepOnlyDensity(PictureDensity density);
+    // The decoded pictures uploaded since the last call are freed: their memory goes back to
+    // the system (the allocator would keep it for later use).
+    void giveBackDecoded();
     // The file was written anew: the next use decodes it again.
     void forget(const std::filesystem::path& file);
     // The files uploaded, relative to the resources (no duplicates).
@@ -61,10 +68,12 @@ class TextureCache {
   private:
     struct Decoded {
         SurfacePtr surface;
+        Uint32 layout = 0;  // the pixel format its bytes are in
         float density = 1;
     };
     static std::string keyOf(const std::string& path, PictureDensity density);
     static std::string pathOf(const std::string& key) { return key.substr(key.find(':') + 1); }
+    static std::string densityOf(const std::string& key) { return key.substr(0, key.find(':')); }
     Decoded decode(const std::string& path, PictureDensity density) const;
     const Texture& upload(const std::string& key, Decoded decoded);
     void dropFinishedAbandoned();
@@ -76,6 +85,7 @@ class TextureCache {
     std::map<std::string, Texture> textures_;
     std::map<std::string, std::future<Decoded>> pending_;
     std::vector<std::future<Decoded>> abandoned_;  // decodes no screen wants any more
+    bool uploaded_ = false;                        // since the last giveBackDecoded
 };
 
 // Every picture file a tree shows: its images and the sheets of its sheet images.

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The still picture beneath what moves on a waiting screen: what the leading leaves that keep
+// their look draw (the background, the stage, the cards), kept apart where the changes fall.
+// Each changed region then starts from a copy of it and only the leaves above are drawn again,
+// instead of every picture beneath being blended anew each frame (the guide's wings flap over
+// the whole stage). It is filled region by region as the changes reach new places, so taking it
+// up costs no whole redraw.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+namespace numbolo {
+
+class StillUnder {
+  public:
+    explicit StillUnder(SDL_Renderer* renderer) : sdl_(renderer) {}
+    ~StillUnder();
+    StillUnder(const StillUnder&) = delete;
+    StillUnder& operator=(const StillUnder&) = delete;
+
+    // Told at every frame how many leading leaves kept their look since the last, on a target of
+    // this size. Gives how many leaves the kept picture holds, 0 when it is not to be used.
+    size_t follow(size_t steadyLeaves, int width, int height);
+    // Fills in what the kept picture lacks of the region, drawing it with `drawMissing` while the
+    // kept picture is the target, then copies the region onto `target` (null: the renderer's own).
+    void copyOnto(SDL_Texture* target, const SDL_Rect& region,
+                  const std::function<void(const SDL_Rect&)>& drawMissing);
+
+  private:
+    void drop();
+    bool start(size_t leaves, int width, int height);
+
+    static constexpr int kTile = 64;  // device pixels
+    SDL_Renderer* sdl_;
+    SDL_Texture* picture_ = nullptr;
+    int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+    size_t leaves_ = 0;
+    std::vector<char> drawn_;  // a tile at a time: holds the picture of the leaves
+    size_t lastSteady_ = 0;
+    int framesSteady_ = 0;  // frames in a row with lastSteady_ leading leaves unchanged
+};
+
+}  // namespace numbolo
