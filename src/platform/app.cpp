@@ -394,8 +394,9 @@ int App::run() {
 bool App::offscreenReady() {
     if (offscreen_) return true;
     if (!offscreenSurface_)
+        // The layout of a window's surface, so that it is drawn as a window is.
         offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(
-            0, metrics.windowWidth, metrics.windowHeight, 32, SDL_PIXELFORMAT_RGBA32);
+            0, metrics.windowWidth, metrics.windowHeight, 32, SDL_PIXELFORMAT_RGB888);
     if (!offscreenSurface_) return false;
     if (!offscreenRenderer_) offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
     if (!offscreenRenderer_) return false;
@@ -412,7 +413,7 @@ bool App::paintOffscreen() {
 SDL_Surface* App::renderToSurface() {
     if (!offscreenReady()) return nullptr;
     paintOffscreen();
-    return SDL_DuplicateSurface(offscreenSurface_);
+    return SDL_ConvertSurfaceFormat(offscreenSurface_, SDL_PIXELFORMAT_RGBA32, 0);
 }
 
 bool App::saveShot(const std::filesystem::path& file) {
