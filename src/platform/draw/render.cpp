@@ -176,18 +176,7 @@ void Renderer::drawRegionUpTo(const Node& root, const ScreenMetrics& metrics, Co
 
 void Renderer::drawRegionFrom(const Node& root, const ScreenMetrics& metrics,
                               const SDL_Rect& region, size_t first) {
-    startPass(metrics);
-    const PixelRect pixels = metrics.visiblePixels();
-    SDL_Rect clip{pixels.x, pixels.y, pixels.w, pixels.h};
-    if (!SDL_IntersectRect(&clip, &region, &clip)) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(renderer_, &clip);
-    region_ = &clip;
-    firstLeaf_ = first;
-    drawLeaves(root);
-    firstLeaf_ = 0;
-    region_ = nullptr;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawFrom(root, metrics, first, &region);
 }
 
 // Kept copies are dropped, the least recently drawn first, once they outgrow a window's worth
@@ -198,7 +187,7 @@ void Renderer::startPass(const ScreenMetrics& metrics) {
     // Full screen or a new window size: the pictures and copies made for the old size would
     // stay beside the new ones while their screen lasts. The pictures are decoded anew side by
     // side, not one by one as the pass meets them.
-    if (density.high != density_.high || density.deviceScale != density_.deviceScale) {
+    if (density != density_) {
         copies_.clear();
         textures_.prefetch(textures_.keepOnlyDensity(density), density);
     }
@@ -241,15 +230,22 @@ void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear
 }
 
 void Renderer::drawLeavesFrom(const Node& root, const ScreenMetrics& metrics, size_t first) {
+    drawFrom(root, metrics, first, nullptr);
+}
+
+void Renderer::drawFrom(const Node& root, const ScreenMetrics& metrics, size_t first,
+                        const SDL_Rect* region) {
     startPass(metrics);
     const PixelRect pixels = metrics.visiblePixels();
-    const SDL_Rect clip{pixels.x, pixels.y, pixels.w, pixels.h};
+    SDL_Rect clip{pixels.x, pixels.y, pixels.w, pixels.h};
+    if (region && !SDL_IntersectRect(&clip, region, &clip)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, &clip);
-    region_ = nullptr;
+    region_ = region ? &clip : nullptr;
     firstLeaf_ = first;
     drawLeaves(root);
     firstLeaf_ = 0;
+    region_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

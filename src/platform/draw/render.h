@@ -63,6 +63,9 @@ class Renderer {
     // Starts a pass at these metrics: the leaves from firstLeaf_ on, those outside region_ left
     // out.
     void startPass(const ScreenMetrics& metrics);
+    // The leaves from `first` on over the target's pixels, inside `region` when there is one.
+    void drawFrom(const Node& root, const ScreenMetrics& metrics, size_t first,
+                  const SDL_Rect* region);
     void drawLeaves(const Node& root);
     void drawLeaf(const Node& node, const Transform& t, float alpha);
     void drawShape(const Node& node, const Transform& t, float alpha);

@@ -156,53 +156,46 @@ void TextureCache::dropFinishedAbandoned() {
     });
 }
 
+// Gives back every picture whose key `unwanted` picks, uploaded or still decoding; a decode no
+// screen wants any more is not waited for: it is dropped once it is done. Gives their files.
+std::set<std::string> TextureCache::dropWhere(
+    const std::function<bool(const std::string& key)>& unwanted) {
+    std::set<std::string> dropped;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (!unwanted(it->first)) {
+            ++it;
+            continue;
+        }
+        dropped.insert(pathOf(it->first));
+        destroy(it->second);
+        it = textures_.erase(it);
+    }
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (!unwanted(it->first)) {
+            ++it;
+            continue;
+        }
+        dropped.insert(pathOf(it->first));
+        abandoned_.push_back(std::move(it->second));
+        it = pending_.erase(it);
+    }
+    return dropped;
+}
+
 void TextureCache::keepOnly(const std::vector<const Node*>& trees,
                             const std::set<std::string>& kept) {
     dropFinishedAbandoned();
     std::set<std::string> shown = kept;
     for (const Node* tree : trees)
         if (tree) collectPictures(*tree, shown);
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (shown.count(pathOf(it->first))) {
-            ++it;
-            continue;
-        }
-        destroy(it->second);
-        it = textures_.erase(it);
-    }
-    // A decode no screen wants any more is not waited for: it is dropped once it is done.
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (shown.count(pathOf(it->first))) {
-            ++it;
-            continue;
-        }
-        abandoned_.push_back(std::move(it->second));
-        it = pending_.erase(it);
-    }
+    dropWhere([&](const std::string& key) { return !shown.count(pathOf(key)); });
     giveFreedMemoryBack();
 }
 
 std::vector<std::string> TextureCache::keepOnlyDensity(PictureDensity density) {
     const std::string wanted = densityOf(keyOf("", density));
-    std::set<std::string> dropped;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (densityOf(it->first) == wanted) {
-            ++it;
-            continue;
-        }
-        dropped.insert(pathOf(it->first));
-        destroy(it->second);
-        it = textures_.erase(it);
-    }
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (densityOf(it->first) == wanted) {
-            ++it;
-            continue;
-        }
-        dropped.insert(pathOf(it->first));
-        abandoned_.push_back(std::move(it->second));
-        it = pending_.erase(it);
-    }
+    const std::set<std::string> dropped =
+        dropWhere([&](const std::string& key) { return densityOf(key) != wanted; });
     if (!dropped.empty()) giveFreedMemoryBack();
     return {dropped.begin(), dropped.end()};
 }

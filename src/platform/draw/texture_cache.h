@@ -27,6 +27,7 @@ namespace numbolo {
 struct PictureDensity {
     bool high = false;
     float deviceScale = 0;
+    bool operator==(const PictureDensity&) const = default;
 };
 
 class TextureCache {
@@ -77,6 +78,7 @@ class TextureCache {
     Decoded decode(const std::string& path, PictureDensity density) const;
     const Texture& upload(const std::string& key, Decoded decoded);
     void dropFinishedAbandoned();
+    std::set<std::string> dropWhere(const std::function<bool(const std::string& key)>& unwanted);
     void destroy(Texture& texture);
 
     SDL_Renderer* renderer_;

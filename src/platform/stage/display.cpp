@@ -58,49 +58,51 @@ void Node::clearChildren() {
     for (auto& c : old) c->parent_ = nullptr;
 }
 
-ListenerId Node::addTouchListener(TouchHandler handler) {
+ListenerId Node::addTo(TouchListeners& list, TouchHandler handler) {
     const ListenerId id = nextListenerId_++;
-    touchListeners_.emplace_back(id, std::move(handler));
+    list.emplace_back(id, std::move(handler));
     return id;
+}
+
+void Node::removeFrom(TouchListeners& list, ListenerId id) {
+    std::erase_if(list, [&](const auto& l) { return l.first == id; });
+}
+
+// Runs a copy of the list: a handler may add or remove listeners, or destroy this node's tree.
+bool Node::dispatchTo(const TouchListeners& list, const TouchEvent& event) {
+    auto listeners = list;
+    NodePtr keep = shared_from_this();
+    TouchEvent e = event;
+    e.target = keep;
+    for (auto& [id, handler] : listeners) {
+        if (destroyed) return true;
+        if (handler && handler(e)) return true;
+    }
+    return false;
+}
+
+ListenerId Node::addTouchListener(TouchHandler handler) {
+    return addTo(touchListeners_, std::move(handler));
 }
 
 void Node::removeTouchListener(ListenerId id) {
-    std::erase_if(touchListeners_, [&](const auto& l) { return l.first == id; });
+    removeFrom(touchListeners_, id);
 }
 
 bool Node::dispatchTouch(const TouchEvent& event) {
-    // Copy: a handler may add or remove listeners, or destroy this node's tree.
-    auto listeners = touchListeners_;
-    NodePtr keep = shared_from_this();
-    TouchEvent e = event;
-    e.target = keep;
-    for (auto& [id, handler] : listeners) {
-        if (destroyed) return true;
-        if (handler && handler(e)) return true;
-    }
-    return false;
+    return dispatchTo(touchListeners_, event);
 }
 
 ListenerId Node::addTapListener(TouchHandler handler) {
-    const ListenerId id = nextListenerId_++;
-    tapListeners_.emplace_back(id, std::move(handler));
-    return id;
+    return addTo(tapListeners_, std::move(handler));
 }
 
 void Node::removeTapListener(ListenerId id) {
-    std::erase_if(tapListeners_, [&](const auto& l) { return l.first == id; });
+    removeFrom(tapListeners_, id);
 }
 
 bool Node::dispatchTap(const TouchEvent& event) {
-    auto listeners = tapListeners_;
-    NodePtr keep = shared_from_this();
-    TouchEvent e = event;
-    e.target = keep;
-    for (auto& [id, handler] : listeners) {
-        if (destroyed) return true;
-        if (handler && handler(e)) return true;
-    }
-    return false;
+    return dispatchTo(tapListeners_, event);
 }
 
 Transform Node::localTransform() const {

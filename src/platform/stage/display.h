@@ -171,9 +171,14 @@ class Node : public std::enable_shared_from_this<Node> {
     friend class DisplayList;
     Node* parent_ = nullptr;
     std::vector<NodePtr> children_;
+    using TouchListeners = std::vector<std::pair<ListenerId, TouchHandler>>;
+    ListenerId addTo(TouchListeners& list, TouchHandler handler);
+    void removeFrom(TouchListeners& list, ListenerId id);
+    bool dispatchTo(const TouchListeners& list, const TouchEvent& event);
+
     ListenerId nextListenerId_ = 1;  // ids are this node's own: every listener list is per node
-    std::vector<std::pair<ListenerId, TouchHandler>> touchListeners_;
-    std::vector<std::pair<ListenerId, TouchHandler>> tapListeners_;
+    TouchListeners touchListeners_;
+    TouchListeners tapListeners_;
 };
 
 // A weak handle: every operation through it is harmless once the node is gone.
