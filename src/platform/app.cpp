@@ -71,9 +71,12 @@ App::App(AppOptions options) : options_(std::move(options)) {
                 SDL_GetWindowDisplayMode(window_, &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
             frameCapMs_ = vsync_ && refresh > 0 ? 1000.0 / (1.25 * refresh) : FixedStep::stepMs;
         }
-        if (sdlRenderer_)
-            canvas_ =
-                std::make_unique<Canvas>(sdlRenderer_, folders.resource, *fonts_, windowSurface_);
+        if (sdlRenderer_) {
+            const SDL_Surface* surface = windowSurface_ ? SDL_GetWindowSurface(window_) : nullptr;
+            canvas_ = std::make_unique<Canvas>(
+                sdlRenderer_, folders.resource, *fonts_, windowSurface_,
+                surface ? surface->format->format : Uint32(SDL_PIXELFORMAT_ARGB8888));
+        }
     }
     metrics = ScreenMetrics::forWindow(w, h);
     {
@@ -400,7 +403,8 @@ bool App::offscreenReady() {
     if (!offscreenSurface_) return false;
     if (!offscreenRenderer_) offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
     if (!offscreenRenderer_) return false;
-    offscreen_ = std::make_unique<Canvas>(offscreenRenderer_, folders.resource, *fonts_, true);
+    offscreen_ = std::make_unique<Canvas>(offscreenRenderer_, folders.resource, *fonts_, true,
+                                          offscreenSurface_->format->format);
     return true;
 }
 

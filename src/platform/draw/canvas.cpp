@@ -4,10 +4,12 @@
 namespace numbolo {
 
 Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts,
-               bool keepsPixels)
+               bool keepsPixels, Uint32 pixelsLayout)
     : sdl_(renderer),
       renderer_(renderer, std::move(resources), fonts),
-      under_(renderer),
+      // Drawn in the layout of what it is copied onto (the kept texture is ARGB8888): the same
+      // pixels, and a plain copy.
+      under_(renderer, keepsPixels ? pixelsLayout : Uint32(SDL_PIXELFORMAT_ARGB8888)),
       keepsPixels_(keepsPixels) {}
 
 Canvas::~Canvas() {

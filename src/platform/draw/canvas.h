@@ -20,9 +20,9 @@ namespace numbolo {
 
 class Canvas {
   public:
-    // keepsPixels: the renderer's own target keeps what was drawn on it.
+    // keepsPixels: the renderer's own target keeps what was drawn on it, in pixelsLayout.
     Canvas(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts,
-           bool keepsPixels);
+           bool keepsPixels, Uint32 pixelsLayout = SDL_PIXELFORMAT_ARGB8888);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

@@ -25,10 +25,8 @@ void StillUnder::drop() {
 }
 
 bool StillUnder::start(size_t leaves, int width, int height) {
-    if (!picture_ || width != width_ || height != height_) {
-        drop();
-        picture_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     width, height);
+    if (!picture_) {
+        picture_ = SDL_CreateTexture(sdl_, layout_, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!picture_) return false;
         SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
         width_ = width, height_ = height;
@@ -42,14 +40,12 @@ bool StillUnder::start(size_t leaves, int width, int height) {
 size_t StillUnder::follow(size_t steadyLeaves, int width, int height) {
     framesSteady_ = steadyLeaves == lastSteady_ ? framesSteady_ + 1 : 1;
     lastSteady_ = steadyLeaves;
-    const bool fits = picture_ && width == width_ && height == height_;
-    // A leaf it holds changed (or the target did): what it holds is no more the picture beneath.
-    if (!fits || steadyLeaves < leaves_ || steadyLeaves == 0) {
-        if (picture_ && (steadyLeaves < leaves_ || !fits)) drop();
-        if (steadyLeaves == 0 || framesSteady_ < kTakeUpAfter) return 0;
-        return start(steadyLeaves, width, height) ? leaves_ : 0;
-    }
-    if (steadyLeaves > leaves_ && framesSteady_ >= kGrowAfter) start(steadyLeaves, width, height);
+    // Whole frames (a screen change) or a new target size: the memory goes too.
+    if (steadyLeaves == 0 || width != width_ || height != height_) drop();
+    // A leaf it holds changed: what it holds is no more the picture beneath.
+    if (steadyLeaves < leaves_) leaves_ = 0;
+    const bool stillLong = framesSteady_ >= (leaves_ == 0 ? kTakeUpAfter : kGrowAfter);
+    if (steadyLeaves > leaves_ && stillLong && !start(steadyLeaves, width, height)) return 0;
     return leaves_;
 }
 

@@ -16,7 +16,8 @@ namespace numbolo {
 
 class StillUnder {
   public:
-    explicit StillUnder(SDL_Renderer* renderer) : sdl_(renderer) {}
+    // `layout`: the pixel format of the target it is copied onto.
+    StillUnder(SDL_Renderer* renderer, Uint32 layout) : sdl_(renderer), layout_(layout) {}
     ~StillUnder();
     StillUnder(const StillUnder&) = delete;
     StillUnder& operator=(const StillUnder&) = delete;
@@ -35,6 +36,7 @@ class StillUnder {
 
     static constexpr int kTile = 64;  // device pixels
     SDL_Renderer* sdl_;
+    Uint32 layout_;
     SDL_Texture* picture_ = nullptr;
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     size_t leaves_ = 0;
