@@ -72,10 +72,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
             frameCapMs_ = vsync_ && refresh > 0 ? 1000.0 / (1.25 * refresh) : FixedStep::stepMs;
         }
         if (sdlRenderer_) {
-            const SDL_Surface* surface = windowSurface_ ? SDL_GetWindowSurface(window_) : nullptr;
-            canvas_ = std::make_unique<Canvas>(
-                sdlRenderer_, folders.resource, *fonts_, windowSurface_,
-                surface ? surface->format->format : Uint32(SDL_PIXELFORMAT_ARGB8888));
+            std::function<SDL_Surface*()> surface;
+            if (windowSurface_)
+                surface = [window = window_] { return SDL_GetWindowSurface(window); };
+            canvas_ = std::make_unique<Canvas>(sdlRenderer_, folders.resource, *fonts_, surface);
         }
     }
     metrics = ScreenMetrics::forWindow(w, h);
@@ -403,8 +403,8 @@ bool App::offscreenReady() {
     if (!offscreenSurface_) return false;
     if (!offscreenRenderer_) offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
     if (!offscreenRenderer_) return false;
-    offscreen_ = std::make_unique<Canvas>(offscreenRenderer_, folders.resource, *fonts_, true,
-                                          offscreenSurface_->format->format);
+    offscreen_ = std::make_unique<Canvas>(offscreenRenderer_, folders.resource, *fonts_,
+                                          [surface = offscreenSurface_] { return surface; });
     return true;
 }
 

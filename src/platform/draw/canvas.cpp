@@ -3,14 +3,23 @@
 
 namespace numbolo {
 
+namespace {
+Uint32 layoutOf(const std::function<SDL_Surface*()>& pixels) {
+    const SDL_Surface* surface = pixels ? pixels() : nullptr;
+    return surface ? surface->format->format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+}
+}  // namespace
+
 Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts,
-               bool keepsPixels, Uint32 pixelsLayout)
+               std::function<SDL_Surface*()> keptPixels)
     : sdl_(renderer),
       renderer_(renderer, std::move(resources), fonts),
       // Drawn in the layout of what it is copied onto (the kept texture is ARGB8888): the same
       // pixels, and a plain copy.
-      under_(renderer, keepsPixels ? pixelsLayout : Uint32(SDL_PIXELFORMAT_ARGB8888)),
-      keepsPixels_(keepsPixels) {}
+      under_(renderer, layoutOf(keptPixels)),
+      keepsPixels_(bool(keptPixels)) {
+    renderer_.drawStraightInto(std::move(keptPixels));
+}
 
 Canvas::~Canvas() {
     if (kept_) SDL_DestroyTexture(kept_);

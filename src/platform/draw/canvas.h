@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/draw/fonts.h"
@@ -20,9 +21,11 @@ namespace numbolo {
 
 class Canvas {
   public:
-    // keepsPixels: the renderer's own target keeps what was drawn on it, in pixelsLayout.
+    // keptPixels: the surface the renderer draws into, which keeps what was drawn on it (a
+    // window's surface is asked for each time: it changes with the window's size). None: the
+    // renderer's target is a GPU back buffer.
     Canvas(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts,
-           bool keepsPixels, Uint32 pixelsLayout = SDL_PIXELFORMAT_ARGB8888);
+           std::function<SDL_Surface*()> keptPixels);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

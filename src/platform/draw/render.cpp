@@ -10,6 +10,7 @@
 #include "platform/draw/leaf_walk.h"
 #include "platform/draw/picture_changes.h"
 #include "platform/draw/picture_format.h"
+#include "platform/draw/pixel_blend.h"
 
 namespace numbolo {
 
@@ -77,6 +78,12 @@ bool wellInside(const SDL_Rect& r, const SDL_FRect& area) {
     return float(r.x) >= area.x + 1 && float(r.y) >= area.y + 1 &&
            float(r.x + r.w) <= area.x + area.w - 1 && float(r.y + r.h) <= area.y + area.h - 1;
 }
+
+// The pixels of a surface or locked texture from (x, y) on.
+PixelRows rowsAt(void* pixels, int pitch, Uint32 format, int x, int y) {
+    return {reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + ptrdiff_t(y) * pitch) + x,
+            pitch, format};
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts)
@@ -133,7 +140,12 @@ Renderer::TextTexture* Renderer::textTexture(const TextStyle& style, Color color
         SDL_Color c = toSdl(color, 1);
         c.a = 255;
         if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, style.text.c_str(), c, 0)) {
-            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.texture = SDL_CreateTexture(renderer_, s->format->format, pictureAccess(renderer_),
+                                          s->w, s->h);
+            if (t.texture && SDL_UpdateTexture(t.texture, nullptr, s->pixels, s->pitch) != 0) {
+                SDL_DestroyTexture(t.texture);
+                t.texture = nullptr;
+            }
             t.width = s->w, t.height = s->h;
             SDL_FreeSurface(s);
             if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -222,10 +234,10 @@ void Renderer::paint(const Node& root, const ScreenMetrics& metrics, Color clear
     SDL_Rect clip{pixels.x, pixels.y, pixels.w, pixels.h};
     if (region && !SDL_IntersectRect(&clip, region, &clip)) clip = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, &clip);
-    region_ = region ? &clip : nullptr;
+    cut_ = &clip;
     firstLeaf_ = 0;
-    if (!region || (clip.w > 0 && clip.h > 0)) drawLeaves(root);
-    region_ = nullptr;
+    if (clip.w > 0 && clip.h > 0) drawLeaves(root);
+    cut_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -241,11 +253,11 @@ void Renderer::drawFrom(const Node& root, const ScreenMetrics& metrics, size_t f
     if (region && !SDL_IntersectRect(&clip, region, &clip)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, &clip);
-    region_ = region ? &clip : nullptr;
+    cut_ = &clip;
     firstLeaf_ = first;
     drawLeaves(root);
     firstLeaf_ = 0;
-    region_ = nullptr;
+    cut_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -257,9 +269,9 @@ void Renderer::drawLeaves(const Node& root) {
                     if (index < firstLeaf_ || index >= endLeaf_) return;
                     // Text is always drawn: the clip cuts it for free, and its texture stays in
                     // use.
-                    if (region_ && node.kind != NodeKind::Text) {
+                    if (cut_ && node.kind != NodeKind::Text) {
                         const SDL_Rect box = drawnBox(node, t);
-                        if (!SDL_HasIntersection(&box, region_)) return;
+                        if (!SDL_HasIntersection(&box, cut_)) return;
                     }
                     drawLeaf(node, t, alpha);
                 });
@@ -317,6 +329,7 @@ void Renderer::fillUpright(Point a, Point b, SDL_Color color) {
     const int y0 = edge(std::min(a.y, b.y)), y1 = edge(std::max(a.y, b.y));
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    if (color.a < 255 && fillStraight(r, color)) return;
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -482,11 +495,64 @@ bool Renderer::drawKeptCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL
     SDL_QueryTexture(drawn, &format, nullptr, nullptr, nullptr);
     SDL_SetTextureBlendMode(
         drawn, isOpaqueLayout(format) && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (angle == 0 && blendStraight(drawn, from, to, color)) return true;
     if (angle == 0)
         SDL_RenderCopy(renderer_, drawn, &from, &to);
     else
         SDL_RenderCopyEx(renderer_, drawn, &from, &to, angle, nullptr, SDL_FLIP_NONE);
     return true;
+}
+
+bool Renderer::straightLanding(const SDL_Rect& to, SDL_Rect& landing, SDL_Surface*& surface) {
+    if (!straight_ || SDL_GetRenderTarget(renderer_)) return false;
+    surface = straight_();
+    if (!surface || SDL_MUSTLOCK(surface)) return false;
+    SDL_Rect clip{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set{};
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) clip = {0, 0, 0, 0};
+    }
+    if (!SDL_IntersectRect(&to, &clip, &landing)) landing = {to.x, to.y, 0, 0};
+    // What SDL queued lands first.
+    SDL_RenderFlush(renderer_);
+    return true;
+}
+
+bool Renderer::blendStraight(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to,
+                             SDL_Color color) {
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    // SDL cuts a source reaching past the texture and scales what is left onto `to`.
+    if (from.x < 0 || from.y < 0 || from.x + from.w > width || from.y + from.h > height ||
+        from.w != to.w || from.h != to.h)
+        return false;
+    SDL_Rect landing{};
+    SDL_Surface* surface = nullptr;
+    if (!straightLanding(to, landing, surface)) return false;
+    if (landing.w <= 0 || landing.h <= 0) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool drawn = blendPicture(
+        rowsAt(pixels, pitch, format, from.x + landing.x - to.x, from.y + landing.y - to.y),
+        rowsAt(surface->pixels, surface->pitch, surface->format->format, landing.x, landing.y),
+        landing.w, landing.h, color);
+    SDL_UnlockTexture(texture);
+    return drawn;
+}
+
+bool Renderer::fillStraight(const SDL_Rect& rect, SDL_Color color) {
+    SDL_Rect landing{};
+    SDL_Surface* surface = nullptr;
+    if (!straightLanding(rect, landing, surface)) return false;
+    if (landing.w <= 0 || landing.h <= 0) return true;
+    return blendFill(
+        rowsAt(surface->pixels, surface->pitch, surface->format->format, landing.x, landing.y),
+        landing.w, landing.h, color);
 }
 
 void Renderer::drawText(const Node& node, const Transform& t, float alpha) {

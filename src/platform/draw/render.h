@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -51,6 +52,10 @@ class Renderer {
     void loadPictures(const std::vector<std::string>& paths, const ScreenMetrics& metrics);
     void keepOnlyPictures(const std::vector<const Node*>& trees, const std::set<std::string>& kept);
     std::vector<std::string> heldPictures() const { return textures_.held(); }
+    // The surface SDL's software renderer draws into when it has no target texture: faded and
+    // see-through pictures and rectangles are blended straight into its pixels (see
+    // pixel_blend.h). None: SDL draws everything.
+    void drawStraightInto(std::function<SDL_Surface*()> surface) { straight_ = std::move(surface); }
 
   private:
     struct TextTexture {
@@ -60,7 +65,7 @@ class Renderer {
     };
     TextTexture* textTexture(const TextStyle& style, Color color, int pixelSize);
     void paint(const Node& root, const ScreenMetrics& metrics, Color clear, const SDL_Rect* region);
-    // Starts a pass at these metrics: the leaves from firstLeaf_ on, those outside region_ left
+    // Starts a pass at these metrics: the leaves from firstLeaf_ on, those outside cut_ left
     // out.
     void startPass(const ScreenMetrics& metrics);
     // The leaves from `first` on over the target's pixels, inside `region` when there is one.
@@ -81,6 +86,14 @@ class Renderer {
     void drawPolyline(const Node& node, const Transform& t, float alpha);
     void fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_Color>& colors);
     void fillUpright(Point a, Point b, SDL_Color color);
+    // The part of `to` that lands inside the clip on the straight surface, with that surface's
+    // pixels there; false when nothing is drawn straight now (SDL draws it).
+    bool straightLanding(const SDL_Rect& to, SDL_Rect& landing, SDL_Surface*& surface);
+    // A copy 1:1 of `from` onto `to`, or a rectangle, blended straight into the surface. False:
+    // SDL draws it.
+    bool blendStraight(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to,
+                       SDL_Color color);
+    bool fillStraight(const SDL_Rect& rect, SDL_Color color);
     void strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
                        SDL_Color color);
 
@@ -89,8 +102,11 @@ class Renderer {
     FontLibrary& fonts_;
     ScreenMetrics metrics_;
     PictureDensity density_;
-    bool software_ = false;             // SDL's software renderer
-    const SDL_Rect* region_ = nullptr;  // while drawing a region: the leaves outside are skipped
+    bool software_ = false;  // SDL's software renderer
+    std::function<SDL_Surface*()> straight_;
+    // The clip of the pass (the visible area, within the region drawn): leaves wholly outside it
+    // are skipped, such as a panel parked beyond the stage's edge.
+    const SDL_Rect* cut_ = nullptr;
     size_t firstLeaf_ = 0, endLeaf_ = SIZE_MAX;  // the leaves a pass draws, in drawing order
     ScaledCopies copies_;  // before the textures they are made of: it outlives them
     TextureCache textures_;

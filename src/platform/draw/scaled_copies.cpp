@@ -5,6 +5,8 @@
 #include <climits>
 #include <vector>
 
+#include "platform/draw/pixel_blend.h"
+
 namespace numbolo {
 
 namespace {
@@ -57,17 +59,41 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int w
     SDL_SetTextureAlphaMod(texture, 255);
     bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
     if (ok) ok = SDL_RenderCopyEx(renderer_, texture, &src, nullptr, 0, nullptr, flip) == 0;
+    if (ok && pictureAccess(renderer_) == SDL_TEXTUREACCESS_STREAMING) {
+        // Kept where its pixels can be read, to be blended straight.
+        SDL_Texture* readable = readableCopy(format, width, height);
+        SDL_DestroyTexture(copy);
+        copy = readable;
+        ok = copy != nullptr;
+    }
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     if (!ok) {
-        SDL_DestroyTexture(copy);
+        if (copy) SDL_DestroyTexture(copy);
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     return copy;
+}
+
+// The pixels of the current target, in a streaming texture of their own.
+SDL_Texture* ScaledCopies::readableCopy(Uint32 format, int width, int height) {
+    SDL_Texture* readable =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!readable) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = SDL_LockTexture(readable, nullptr, &pixels, &pitch) == 0;
+    if (ok) {
+        ok = SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+        SDL_UnlockTexture(readable);
+    }
+    if (ok) return readable;
+    SDL_DestroyTexture(readable);
+    return nullptr;
 }
 
 void ScaledCopies::forget(SDL_Texture* texture) {

@@ -46,6 +46,7 @@ class ScaledCopies {
     };
     SDL_Texture* make(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
                       SDL_RendererFlip flip);
+    SDL_Texture* readableCopy(Uint32 format, int width, int height);
 
     SDL_Renderer* renderer_;
     std::map<Key, Copy> copies_;

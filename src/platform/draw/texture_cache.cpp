@@ -12,6 +12,7 @@
 
 #include "platform/draw/picture_format.h"
 #include "platform/draw/picture_shrink.h"
+#include "platform/draw/pixel_blend.h"
 
 namespace numbolo {
 
@@ -111,7 +112,7 @@ const TextureCache::Texture& TextureCache::upload(const std::string& key, Decode
     t.density = decoded.density;
     if (SDL_Surface* s = decoded.surface.get()) {
         t.texture =
-            SDL_CreateTexture(renderer_, decoded.layout, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+            SDL_CreateTexture(renderer_, decoded.layout, pictureAccess(renderer_), s->w, s->h);
         if (t.texture && SDL_UpdateTexture(t.texture, nullptr, s->pixels, s->pitch) != 0) {
             SDL_DestroyTexture(t.texture);
             t.texture = nullptr;

@@ -83,8 +83,9 @@ struct KeptPicture {
         : surface(SDL_CreateRGBSurfaceWithFormat(
               0, app.metrics.windowWidth, app.metrics.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
           sdl(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {
-        if (sdl)
-            canvas = std::make_unique<Canvas>(sdl, app.folders.resource, app.fonts(), keepsPixels);
+        std::function<SDL_Surface*()> pixels;
+        if (keepsPixels) pixels = [s = surface.get()] { return s; };
+        if (sdl) canvas = std::make_unique<Canvas>(sdl, app.folders.resource, app.fonts(), pixels);
     }
     ~KeptPicture() {
         canvas.reset();

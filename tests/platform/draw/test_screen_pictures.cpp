@@ -7,6 +7,8 @@
 
 #include "core/globalsheet.h"
 #include "harness/harness.h"
+#include "platform/draw/leaf_walk.h"
+#include "platform/draw/picture_changes.h"
 #include "platform/draw/render.h"
 #include "platform/draw/texture_cache.h"
 
@@ -92,9 +94,18 @@ TEST(ScreenPictures, LeavingAScreenGivesBackWhatNoLiveScreenShowsAndKeepsTheShar
 TEST(ScreenPictures, RewritingAPictureFileDropsWhatWasDecodedOfIt) {
     PictureRun run;
     run.h.waitMs(6200);
-    const std::vector<std::string> title = picturesOf(*run.h.app().stage);
-    ASSERT_FALSE(title.empty());
-    const std::string& picture = title.front();
+    // A picture on show: one parked beyond the window's edges is not drawn.
+    std::string picture;
+    const ScreenMetrics& metrics = run.h.app().metrics;
+    const SDL_Rect window{0, 0, metrics.windowWidth, metrics.windowHeight};
+    forEachLeaf(*run.h.app().stage, deviceTransform(metrics), 1,
+                [&](const Node& node, const Transform& t, float alpha) {
+                    const SDL_Rect box = drawnBox(node, t);
+                    if (picture.empty() && node.kind == NodeKind::Image && alpha > 0 &&
+                        !node.imagePath.empty() && SDL_HasIntersection(&box, &window))
+                        picture = node.imagePath;
+                });
+    ASSERT_FALSE(picture.empty());
     ASSERT_TRUE(holds(run.h.app().heldPictures(), picture));
     run.h.app().imageFileChanged(run.h.app().folders.resource / picture);
     EXPECT_FALSE(holds(run.h.app().heldPictures(), picture));
