@@ -5,7 +5,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsdl2-ttf-dev libx11-dev libxss-dev fonts-comic-neue libbox2d-dev nlohmann-json3-dev librsvg2-bin
+  libsdl2-ttf-dev libpng-dev libx11-dev libxss-dev fonts-comic-neue libbox2d-dev
+  nlohmann-json3-dev librsvg2-bin
   libgtest-dev libgmock-dev zenity desktop-file-utils appstream
   xvfb xauth xdotool x11-utils imagemagick openbox libgl1-mesa-dri man-db clang-format"
 missing=""

@@ -13,4 +13,9 @@ namespace numbolo {
 // cannot be made.
 SurfacePtr shrunkPicture(SDL_Surface& picture, int width, int height);
 
+// The same pixels as shrunkPicture of the decoded file, made while the file decodes row by row,
+// so that the picture is never held at its full size. Null for a file that cannot be read that
+// way (see PngRows): such a file is decoded whole.
+SurfacePtr shrunkWhileDecoding(const ImageFile& image, int width, int height);
+
 }  // namespace numbolo

@@ -23,6 +23,17 @@ void collectPictures(const Node& node, std::set<std::string>& out) {
     for (const auto& child : node.children()) collectPictures(*child, out);
 }
 
+// The picture at w x h, made smaller as it decodes where the file allows, so that its full size
+// is never held while a screen's other pictures decode beside it; otherwise decoded whole and
+// then made smaller, or left whole when that fails.
+SurfacePtr smallerPicture(const ImageFile& image, int w, int h) {
+    if (SurfacePtr smaller = shrunkWhileDecoding(image, w, h)) return smaller;
+    SurfacePtr whole = decodeImage(image);
+    if (!whole) return nullptr;
+    SurfacePtr smaller = shrunkPicture(*whole, w, h);
+    return smaller ? std::move(smaller) : std::move(whole);
+}
+
 // Pictures are large and come and go with the screens, and the allocator keeps freed memory
 // for later use: memory would never fall when a screen is left. What is freed is given back
 // explicitly when a screen is left and after a screen's pictures are uploaded.
@@ -92,16 +103,18 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, PictureDensi
         if (std::filesystem::is_regular_file(twin, ec)) file = twin, d.density = 2;
     }
     // Only a file whose header promises a picture of bounded size reaches a decoder.
-    if (const std::optional<ImageFile> image = readImageFile(file)) d.surface = decodeImage(*image);
+    const std::optional<ImageFile> image = readImageFile(file);
+    if (!image) return d;
     // Only a clearly larger picture is made smaller: one a few per cent off stays as it is.
     const float shrink = density.deviceScale / d.density;
-    if (d.surface && density.deviceScale > 0 && shrink < 0.95f) {
-        const int w = std::max(1, int(std::lround(float(d.surface->w) * shrink)));
-        const int h = std::max(1, int(std::lround(float(d.surface->h) * shrink)));
-        if (SurfacePtr smaller = shrunkPicture(*d.surface, w, h)) {
-            d.density *= float(w) / float(d.surface->w);
-            d.surface = std::move(smaller);
-        }
+    if (density.deviceScale <= 0 || shrink >= 0.95f) {
+        d.surface = decodeImage(*image);
+    } else {
+        const int full = int(image->header.width);
+        const int w = std::max(1, int(std::lround(float(full) * shrink)));
+        const int h = std::max(1, int(std::lround(float(image->header.height) * shrink)));
+        d.surface = smallerPicture(*image, w, h);
+        if (d.surface && d.surface->w == w) d.density *= float(w) / float(full);
     }
     d.layout = toFastLayout(d.surface);
     return d;
