@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
+#include "platform/draw/convex_rows.h"
 #include "platform/draw/image_header.h"
 #include "platform/draw/leaf_walk.h"
 #include "platform/draw/picture_changes.h"
@@ -320,21 +322,46 @@ void Renderer::fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_
     fillTriangles(renderer_, v);
 }
 
-// An unturned rectangle of one colour, between two opposite corners on the device: it covers the
-// pixels whose centres lie inside, as its triangles would, filled at once instead of scanned
-// triangle by triangle.
-void Renderer::fillUpright(Point a, Point b, SDL_Color color) {
-    const auto edge = [](float v) { return int(std::clamp(std::ceil(v - 0.5f), -1e8f, 1e8f)); };
-    const int x0 = edge(std::min(a.x, b.x)), x1 = edge(std::max(a.x, b.x));
-    const int y0 = edge(std::min(a.y, b.y)), y1 = edge(std::max(a.y, b.y));
-    if (x1 <= x0 || y1 <= y0) return;
-    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+void Renderer::fillRect(const SDL_Rect& r, SDL_Color color) {
     if (color.a < 255 && fillStraight(r, color)) return;
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// A shape of one colour, or graded from top to bottom while upright, covers the pixels whose
+// centres lie inside its outline: filled row by row, as rectangles of the rows that agree in
+// span and colour. False: its colours change along rows (SDL's triangles draw it).
+bool Renderer::fillRows(const std::vector<Point>& outline, const Node& node, const Transform& t,
+                        float alpha) {
+    const ShapeStyle& s = node.shape;
+    const bool downwards = s.gradientDirection == 1 || s.gradientDirection == 2;
+    if (s.gradientDirection != 0 && !(downwards && t.b == 0 && t.c == 0 && t.d != 0)) return false;
+    const float h = node.height;
+    const auto colourOf = [&](int y) {
+        if (s.gradientDirection == 0 || h <= 0) return toSdl(s.fill, alpha);
+        const float local = std::clamp((float(y) + 0.5f - t.ty) / t.d, 0.f, h);
+        const float k = s.gradientDirection == 1 ? 1 - local / h : local / h;
+        return toSdl(lerp(s.fill, s.fill2, k), alpha);
+    };
+    const auto same = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    const int fromY = cut_ ? cut_->y : INT_MIN, toY = cut_ ? cut_->y + cut_->h : INT_MAX;
+    const std::vector<PixelRow> rows = rowsInside(outline, fromY, toY);
+    for (size_t i = 0; i < rows.size();) {
+        const SDL_Color color = colourOf(rows[i].y);
+        size_t j = i + 1;
+        while (j < rows.size() && rows[j].y == rows[j - 1].y + 1 && rows[j].x0 == rows[i].x0 &&
+               rows[j].x1 == rows[i].x1 && same(colourOf(rows[j].y), color))
+            ++j;
+        if (color.a > 0)
+            fillRect({rows[i].x0, rows[i].y, rows[i].x1 - rows[i].x0, int(j - i)}, color);
+        i = j;
+    }
+    return true;
 }
 
 void Renderer::strokePolygon(const std::vector<Point>& outer, const std::vector<Point>& inner,
@@ -386,10 +413,9 @@ void Renderer::drawShape(const Node& node, const Transform& t, float alpha) {
         colors.push_back(
             toSdl(s.gradientDirection == 0 ? s.fill : lerp(s.fill, s.fill2, k), alpha));
     }
-    if (s.gradientDirection == 0 && local.size() == 4 && t.b == 0 && t.c == 0) {
-        if (s.fill.a > 0) fillUpright(t.apply(0, 0), t.apply(w, h), colors[0]);
-    } else if (s.fill.a > 0 || (s.gradientDirection != 0 && s.fill2.a > 0)) {
-        fillPolygon(toDevice(local), colors);
+    if (s.fill.a > 0 || (s.gradientDirection != 0 && s.fill2.a > 0)) {
+        const std::vector<Point> device = toDevice(local);
+        if (!fillRows(device, node, t, alpha)) fillPolygon(device, colors);
     }
     if (s.strokeWidth > 0 && s.stroke.a > 0)
         strokePolygon(toDevice(outline(-s.strokeWidth / 2)), toDevice(outline(s.strokeWidth / 2)),

@@ -85,7 +85,9 @@ class Renderer {
                       int flip, SDL_Color color);
     void drawPolyline(const Node& node, const Transform& t, float alpha);
     void fillPolygon(const std::vector<Point>& pts, const std::vector<SDL_Color>& colors);
-    void fillUpright(Point a, Point b, SDL_Color color);
+    void fillRect(const SDL_Rect& rect, SDL_Color color);
+    bool fillRows(const std::vector<Point>& outline, const Node& node, const Transform& t,
+                  float alpha);
     // The part of `to` that lands inside the clip on the straight surface, with that surface's
     // pixels there; false when nothing is drawn straight now (SDL draws it).
     bool straightLanding(const SDL_Rect& to, SDL_Rect& landing, SDL_Surface*& surface);
