@@ -3,18 +3,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/draw/leaf_walk.h"
 
 namespace numbolo {
 
 namespace {
-// FNV-1a over the bytes of each value.
+// A multiply-and-fold hash over the bytes of each value, eight at a time: every leaf's look is
+// taken every frame, text and file names included.
 struct Fingerprint {
     uint64_t h = 1469598103934665603ull;
+    void word(uint64_t w) {
+        h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    }
     void bytes(const void* p, size_t n) {
         const auto* c = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ c[i]) * 1099511628211ull;
+        for (; n >= 8; c += 8, n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, c, 8);
+            word(w);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, c, n);
+        word(tail ^ (uint64_t(n) << 56));
     }
     template <typename T>
     void add(const T& v) {

@@ -30,6 +30,10 @@ bool blendPicture(const PixelRows& picture, const PixelRows& target, int w, int 
 // SDL_BLENDMODE_BLEND. False: not a case handled here, nothing was drawn.
 bool blendFill(const PixelRows& target, int w, int h, SDL_Color color);
 
+// Four pixels at a time even where the processor could do eight (for tests: both give SDL's
+// pixels).
+void blendFourAtATime(bool four);
+
 // How pictures are made on this renderer: on SDL's software renderer as streaming textures,
 // whose pixels can be read to blend them straight; elsewhere static (a GPU's streaming texture
 // keeps a second copy of its pixels).

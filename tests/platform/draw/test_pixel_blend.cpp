@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and rectangles blended straight into a surface give SDL's software renderer's very
 // pixels, on a part of a larger surface (odd widths, row pitches wider than the part), on both
-// layouts a window surface comes in.
+// layouts a window surface comes in, eight and four pixels at a time.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -72,27 +72,32 @@ TEST(PixelBlend, GivesSdlsPixelsForPicturesAndRectangles) {
         {"a see-through rectangle", false, {40, 90, 200, 128}},
         {"a rectangle almost opaque", false, {250, 250, 0, 254}},
     };
-    for (const Uint32 layout : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) +
-                         (layout == SDL_PIXELFORMAT_RGB888 ? " on RGB888" : " on ARGB8888"));
-            SurfacePtr picture = noise(SDL_PIXELFORMAT_ARGB8888, 3);
-            SurfacePtr ours = noise(layout, 11), sdls = noise(layout, 11);
-            drawWithSdl(*sdls, c.picture ? picture.get() : nullptr, c.color);
-            // This machine's SDL is one ours agree with: the straight path is the one taken.
-            if (c.picture)
-                ASSERT_TRUE(blendPicture(rowsOf(*picture, kPart.x, kPart.y),
-                                         rowsOf(*ours, kPart.x, kPart.y), kPart.w, kPart.h,
-                                         c.color));
-            else
-                ASSERT_TRUE(blendFill(rowsOf(*ours, kPart.x, kPart.y), kPart.w, kPart.h, c.color));
-            for (int y = 0; y < kHeight; ++y)
-                EXPECT_EQ(
-                    std::memcmp(rowsOf(*ours, 0, y).pixels, rowsOf(*sdls, 0, y).pixels, 4 * kWidth),
-                    0)
-                    << "row " << y;
+    for (const bool four : {false, true})
+        for (const Uint32 layout : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+            for (const Case& c : cases) {
+                blendFourAtATime(four);
+                SCOPED_TRACE(std::string(c.what) +
+                             (layout == SDL_PIXELFORMAT_RGB888 ? " on RGB888" : " on ARGB8888") +
+                             (four ? ", four at a time" : ""));
+                SurfacePtr picture = noise(SDL_PIXELFORMAT_ARGB8888, 3);
+                SurfacePtr ours = noise(layout, 11), sdls = noise(layout, 11);
+                drawWithSdl(*sdls, c.picture ? picture.get() : nullptr, c.color);
+                // This machine's SDL is one ours agree with: the straight path is the one taken.
+                if (c.picture)
+                    ASSERT_TRUE(blendPicture(rowsOf(*picture, kPart.x, kPart.y),
+                                             rowsOf(*ours, kPart.x, kPart.y), kPart.w, kPart.h,
+                                             c.color));
+                else
+                    ASSERT_TRUE(
+                        blendFill(rowsOf(*ours, kPart.x, kPart.y), kPart.w, kPart.h, c.color));
+                for (int y = 0; y < kHeight; ++y)
+                    EXPECT_EQ(std::memcmp(rowsOf(*ours, 0, y).pixels, rowsOf(*sdls, 0, y).pixels,
+                                          4 * kWidth),
+                              0)
+                        << "row " << y;
+            }
         }
-    }
+    blendFourAtATime(false);
 }
 
 TEST(PixelBlend, LeavesOtherLayoutsToSdl) {
