@@ -138,8 +138,15 @@ const TextureCache::Texture& TextureCache::upload(const std::string& key, Decode
 }
 
 const TextureCache::Texture& TextureCache::get(const std::string& path, PictureDensity density) {
-    const std::string key = keyOf(path, density);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    // Asked for every picture of every frame: the key is put together in a kept buffer, and
+    // the density's part of it made once for each density.
+    if (!(density == lookupDensity_) || lookupPrefix_.empty()) {
+        lookupDensity_ = density;
+        lookupPrefix_ = keyOf("", density);
+    }
+    lookupKey_.assign(lookupPrefix_).append(path);
+    if (auto it = textures_.find(lookupKey_); it != textures_.end()) return it->second;
+    const std::string key = lookupKey_;
     if (auto it = pending_.find(key); it != pending_.end()) {
         Decoded d = it->second.get();
         pending_.erase(it);

@@ -88,6 +88,8 @@ class TextureCache {
     std::map<std::string, std::future<Decoded>> pending_;
     std::vector<std::future<Decoded>> abandoned_;  // decodes no screen wants any more
     bool uploaded_ = false;                        // since the last giveBackDecoded
+    PictureDensity lookupDensity_;                 // get()'s key: its density's part, and
+    std::string lookupPrefix_, lookupKey_;         // the whole key
 };
 
 // Every picture file a tree shows: its images and the sheets of its sheet images.
