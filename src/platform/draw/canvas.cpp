@@ -86,7 +86,7 @@ std::vector<SDL_Rect> Canvas::paint(const Node& root, const ScreenMetrics& metri
     // When a screen fades or zooms in over one that stays still, the picture of the still leaves
     // beneath is kept apart once, and each frame starts from it instead of drawing them again.
     if (baseLeaves_ > steady) dropBase();
-    const size_t under = under_.follow(whole ? 0 : steady, w, h);
+    const size_t under = under_.follow(steady, w, h);
     if (whole && baseLeaves_ > 0) {
         SDL_RenderCopy(sdl_, base_, nullptr, nullptr);
         renderer_.drawLeavesFrom(root, metrics, baseLeaves_);
@@ -94,9 +94,10 @@ std::vector<SDL_Rect> Canvas::paint(const Node& root, const ScreenMetrics& metri
                snapshotBase(w, h)) {
         baseLeaves_ = steady;
         renderer_.drawLeavesFrom(root, metrics, baseLeaves_);
-    } else if (whole) {
+    } else if (whole && under == 0) {
         renderer_.draw(root, metrics, clear);
     } else if (under > 0) {
+        // Regions covering most of the window, or all of it, start from the still picture too.
         for (const SDL_Rect& r : regions) {
             under_.copyOnto(kept_, r, [&](const SDL_Rect& missing) {
                 renderer_.drawRegionUpTo(root, metrics, clear, missing, under);
