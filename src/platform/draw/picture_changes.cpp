@@ -145,7 +145,18 @@ std::vector<SDL_Rect> PictureChanges::take(const Node& root, const ScreenMetrics
                drawn_[steady_].node == seen_[steady_].node &&
                drawn_[steady_].look == seen_[steady_].look)
             ++steady_;
-    if (!whole_) {
+    const bool sameLeaves =
+        !whole_ && drawn_.size() == seen_.size() &&
+        std::equal(drawn_.begin(), drawn_.end(), seen_.begin(),
+                   [](const Leaf& a, const Leaf& b) { return a.node == b.node; });
+    if (sameLeaves) {
+        // The same leaves in the same order (most frames): a leaf changed where its look did.
+        for (size_t i = steady_; i < seen_.size(); ++i)
+            if (drawn_[i].look != seen_[i].look) {
+                changed.push_back(drawn_[i].box);
+                changed.push_back(seen_[i].box);
+            }
+    } else if (!whole_) {
         // A leaf changed where its look or place differs, where it came or went, and where it
         // moved in the drawing order against the leaves drawn both times.
         std::unordered_map<const Node*, size_t> before;
@@ -171,6 +182,8 @@ std::vector<SDL_Rect> PictureChanges::take(const Node& root, const ScreenMetrics
         }
         for (size_t i = 0; i < drawn_.size(); ++i)
             if (!kept[i]) changed.push_back(drawn_[i].box);
+    }
+    if (!whole_) {
         for (SDL_Rect& r : changed)
             if (!SDL_IntersectRect(&r, &all, &r)) r = {0, 0, 0, 0};
         changed.erase(std::remove_if(changed.begin(), changed.end(),
