@@ -256,7 +256,9 @@ void App::pollOsEvents() {
 }
 
 void App::advanceSprites(double dtMs) {
-    std::vector<Node*> stack{stage.get()};
+    // Kept from frame to frame: the walk runs every step over the whole stage.
+    std::vector<Node*>& stack = spriteWalk_;
+    stack.assign(1, stage.get());
     std::vector<std::function<void()>> loops;
     while (!stack.empty()) {
         Node* n = stack.back();

@@ -162,6 +162,7 @@ class App {
     double lastStepMs_ = 0;
     long long frames_ = 0, framesDrawn_ = 0;
     bool vsync_ = false;                     // the renderer says presenting waits for the display
+    std::vector<Node*> spriteWalk_;          // advanceSprites' stack
     double frameCapMs_ = FixedStep::stepMs;  // the least time from one frame to the next
     bool pictureLost_ = false;               // the window lost its picture (exposed, resized)
     bool focused_ = true, shown_ = true, background_ = false;

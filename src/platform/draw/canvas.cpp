@@ -16,7 +16,7 @@ Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path resources, FontLibr
       renderer_(renderer, std::move(resources), fonts),
       // Drawn in the layout of what it is copied onto (the kept texture is ARGB8888): the same
       // pixels, and a plain copy.
-      under_(renderer, layoutOf(keptPixels)),
+      under_(renderer, layoutOf(keptPixels), keptPixels),
       keepsPixels_(bool(keptPixels)) {
     renderer_.drawStraightInto(std::move(keptPixels));
 }
@@ -98,10 +98,16 @@ std::vector<SDL_Rect> Canvas::paint(const Node& root, const ScreenMetrics& metri
         renderer_.draw(root, metrics, clear);
     } else if (under > 0) {
         // Regions covering most of the window, or all of it, start from the still picture too.
-        for (const SDL_Rect& r : regions) {
-            under_.copyOnto(kept_, r, [&](const SDL_Rect& missing) {
+        for (SDL_Rect& r : regions) {
+            const SDL_Rect laid = under_.copyOnto(kept_, r, [&](const SDL_Rect& missing) {
                 renderer_.drawRegionUpTo(root, metrics, clear, missing, under);
             });
+            if (laid.w <= 0 || laid.h <= 0) {
+                renderer_.drawRegion(root, metrics, clear, r);
+                continue;
+            }
+            // Filling in the still picture may have drawn past the region.
+            SDL_UnionRect(&r, &laid, &r);
             renderer_.drawRegionFrom(root, metrics, r, under);
         }
     } else {

@@ -128,7 +128,13 @@ std::vector<SDL_Rect> PictureChanges::take(const Node& root, const ScreenMetrics
     // The renderer's own walk: the same leaves, counted alike.
     forEachLeaf(root, deviceTransform(metrics), 1,
                 [&](const Node& node, const Transform& t, float alpha) {
-                    seen_.push_back({&node, lookOf(node, t, alpha), drawnBox(node, t)});
+                    const uint64_t look = lookOf(node, t, alpha);
+                    // The box follows from what the look holds: a leaf drawn at the same place
+                    // in the order with the same look covers the same box as then.
+                    const size_t at = seen_.size();
+                    const bool asBefore =
+                        at < drawn_.size() && drawn_[at].node == &node && drawn_[at].look == look;
+                    seen_.push_back({&node, look, asBefore ? drawn_[at].box : drawnBox(node, t)});
                 });
     Fingerprint scene;
     scene.add(metrics.scale), scene.add(metrics.offsetX), scene.add(metrics.offsetY);

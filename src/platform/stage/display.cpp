@@ -108,9 +108,10 @@ bool Node::dispatchTap(const TouchEvent& event) {
 Transform Node::localTransform() const {
     Transform t;
     if (kind != NodeKind::Group) t = Transform::translate(-anchorX * width, -anchorY * height);
-    return t.then(Transform::scale(xScale, yScale))
-        .then(Transform::rotateDegrees(rotation))
-        .then(Transform::translate(x, y));
+    if (xScale != 1 || yScale != 1) t = t.then(Transform::scale(xScale, yScale));
+    // Most leaves stand upright: no sine and cosine for them, and the same numbers.
+    if (rotation != 0) t = t.then(Transform::rotateDegrees(rotation));
+    return t.then(Transform::translate(x, y));
 }
 
 Transform Node::contentTransform() const {
