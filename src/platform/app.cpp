@@ -63,13 +63,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
                 windowSurface_ = info.flags & SDL_RENDERER_SOFTWARE;
                 SDL_Log("drawing with the %s renderer%s", info.name, vsync_ ? ", vsync" : "");
             }
-            // Without vsync, frames beyond the logic rate would only repeat the picture. With
-            // it, a cap a little above the display's rate catches a vsync that does not wait
-            // (the software renderer reports one).
             SDL_DisplayMode mode;
             const int refresh =
                 SDL_GetWindowDisplayMode(window_, &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
-            frameCapMs_ = vsync_ && refresh > 0 ? 1000.0 / (1.25 * refresh) : FixedStep::stepMs;
+            frameCapMs_ = frameCapMs(vsync_, !windowSurface_, refresh);
         }
         if (sdlRenderer_) {
             std::function<SDL_Surface*()> surface;

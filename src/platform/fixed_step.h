@@ -37,4 +37,12 @@ class FixedStep {
     long long done_ = 0, dropped_ = 0;
 };
 
+// The least time from one frame of the loop to the next. Without vsync, frames beyond the logic
+// rate would only repeat the picture. With it, a cap a little above the display's rate catches
+// a vsync that does not wait (the software renderer reports one); `presentWaits` is false where
+// the picture is shown without a present that could wait (a window surface shown by regions).
+inline double frameCapMs(bool vsync, bool presentWaits, int refreshHz) {
+    return vsync && presentWaits && refreshHz > 0 ? 1000.0 / (1.25 * refreshHz) : FixedStep::stepMs;
+}
+
 }  // namespace numbolo

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "harness/harness.h"
+#include "platform/fixed_step.h"
 
 namespace numbolo {
 namespace {
@@ -70,6 +71,22 @@ TEST(FrameRate, TheSamePlayAt30And60And144FramesASecondEndsInTheSameState) {
         EXPECT_EQ(other["mydata"], at60["mydata"]);
         EXPECT_TRUE(other["nodes"] == at60["nodes"]) << "every node in the same place";
     }
+}
+
+// A loop that draws faster than its logic only repeats the picture, unless presenting waits
+// for the display: then it runs a little above the display's rate.
+TEST(FrameRate, TheLoopKeepsToTheLogicRateUnlessPresentingWaitsForTheDisplay) {
+    struct Case {
+        bool vsync, presentWaits;
+        int refreshHz;
+        double capMs;
+    };
+    for (const Case& c :
+         {Case{true, true, 60, 1000.0 / 75}, Case{true, true, 144, 1000.0 / 180},
+          Case{true, false, 60, FixedStep::stepMs}, Case{true, false, 144, FixedStep::stepMs},
+          Case{false, true, 144, FixedStep::stepMs}, Case{true, true, 0, FixedStep::stepMs}})
+        EXPECT_DOUBLE_EQ(frameCapMs(c.vsync, c.presentWaits, c.refreshHz), c.capMs)
+            << c.vsync << " " << c.presentWaits << " " << c.refreshHz;
 }
 
 TEST(FrameRate, LosingTheFocusFreezesPlayAndItGoesOnWhereItStopped) {

@@ -2,7 +2,7 @@
 #include "platform/draw/scaled_copies.h"
 
 #include <algorithm>
-#include <climits>
+#include <functional>
 #include <vector>
 
 #include "platform/draw/pixel_blend.h"
@@ -96,10 +96,19 @@ SDL_Texture* ScaledCopies::readableCopy(Uint32 format, int width, int height) {
     return nullptr;
 }
 
+size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.texture);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flip})
+        h = (h ^ size_t(unsigned(v))) * 0x9e3779b97f4a7c15ull;
+    return h ^ (h >> 29);
+}
+
 void ScaledCopies::forget(SDL_Texture* texture) {
-    for (auto it = copies_.lower_bound(
-             Key{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
-         it != copies_.end() && it->first.texture == texture;) {
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (it->first.texture != texture) {
+            ++it;
+            continue;
+        }
         SDL_DestroyTexture(it->second.texture);
         bytes_ -= it->second.bytes;
         it = copies_.erase(it);
@@ -115,7 +124,7 @@ void ScaledCopies::clear() {
 void ScaledCopies::startPass(long long budgetBytes) {
     ++pass_;
     if (bytes_ <= budgetBytes) return;
-    std::vector<std::map<Key, Copy>::iterator> old;
+    std::vector<decltype(copies_)::iterator> old;
     for (auto it = copies_.begin(); it != copies_.end(); ++it)
         if (it->second.lastPass < pass_ - kRecentPasses) old.push_back(it);
     std::sort(old.begin(), old.end(),

@@ -9,8 +9,8 @@
 
 #include <SDL.h>
 
-#include <compare>
-#include <map>
+#include <cstddef>
+#include <unordered_map>
 
 namespace numbolo {
 
@@ -38,7 +38,10 @@ class ScaledCopies {
     struct Key {
         SDL_Texture* texture;
         int x, y, w, h, width, height, flip;
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
     };
     struct Copy {
         SDL_Texture* texture = nullptr;
@@ -49,7 +52,7 @@ class ScaledCopies {
     SDL_Texture* readableCopy(Uint32 format, int width, int height);
 
     SDL_Renderer* renderer_;
-    std::map<Key, Copy> copies_;
+    std::unordered_map<Key, Copy, KeyHash> copies_;  // looked up for every copy drawn
     long long pass_ = 0, bytes_ = 0;
 };
 

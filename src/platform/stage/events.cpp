@@ -47,7 +47,7 @@ Subscription AppEvents::listenKey(std::function<bool(const KeyEvent&)> fn) {
 }
 
 ListenerId AppEvents::addFrameListener(std::function<void(double)> fn) {
-    frame_.push_back({nextId_, std::move(fn)});
+    frame_.push_back({nextId_, std::make_shared<const std::function<void(double)>>(std::move(fn))});
     return nextId_++;
 }
 
@@ -83,8 +83,8 @@ void AppEvents::dispatchFrame(double nowMs) {
     const size_t n = frame_.size();
     for (size_t i = 0; i < n && i < frame_.size(); ++i) {
         if (frame_[i].dead) continue;
-        auto fn = frame_[i].fn;  // copy: the vector may grow inside
-        fn(nowMs);
+        const auto fn = frame_[i].fn;  // held: the vector may grow inside
+        (*fn)(nowMs);
     }
     std::erase_if(frame_, [](auto& l) { return l.dead; });
 }

@@ -97,7 +97,8 @@ class AppEvents {
     bool hitTest(const NodePtr& node, const TouchEvent& event, bool tap = false);
 
     ListenerId nextId_ = 1;
-    std::vector<Listener<std::function<void(double)>>> frame_;
+    // Shared, so that the dispatch holds each while it runs without copying what it captured.
+    std::vector<Listener<std::shared_ptr<const std::function<void(double)>>>> frame_;
     std::vector<Listener<std::function<bool(const KeyEvent&)>>> keys_;
     std::vector<std::pair<std::string, Listener<std::function<void(const AppEvent&)>>>> app_;
     std::map<int, NodeRef> capture_;
