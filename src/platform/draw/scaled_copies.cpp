@@ -2,6 +2,7 @@
 #include "platform/draw/scaled_copies.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace numbolo {
 namespace {
 // Beyond the budget only the copies of the last pass stay: a zoom makes new sizes every frame.
 constexpr long long kRecentPasses = 1;
+// A scratch target no pass has drawn a copy on for this long goes.
+constexpr long long kScratchPasses = 8;
 }  // namespace
 
 ScaledCopies::~ScaledCopies() {
@@ -34,15 +37,18 @@ SDL_Texture* ScaledCopies::copyOf(SDL_Texture* texture, const SDL_Rect& src, int
     return made;
 }
 
-// Drawn onto a target texture of its own by the renderer's own scaled copy, whole and uncut.
-// Switching targets resets the clip rectangle: it is put back as it was.
+// Drawn onto a target texture by the renderer's own scaled copy, whole and uncut: the copy's
+// own, or where its pixels are to be read, the top left of a scratch target. Switching targets
+// resets the clip rectangle: it is put back as it was.
 SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
                                 SDL_RendererFlip flip) {
     // In the picture's own layout: an opaque one stays a plain copy.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    const bool readable = pictureAccess(renderer_) == SDL_TEXTUREACCESS_STREAMING;
     SDL_Texture* copy =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        readable ? scratchFor(format, width, height)
+                 : SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip{};
@@ -58,12 +64,11 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int w
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
-    if (ok) ok = SDL_RenderCopyEx(renderer_, texture, &src, nullptr, 0, nullptr, flip) == 0;
-    if (ok && pictureAccess(renderer_) == SDL_TEXTUREACCESS_STREAMING) {
+    const SDL_Rect whole{0, 0, width, height};
+    if (ok) ok = SDL_RenderCopyEx(renderer_, texture, &src, &whole, 0, nullptr, flip) == 0;
+    if (readable) {
         // Kept where its pixels can be read, to be blended straight.
-        SDL_Texture* readable = readableCopy(format, width, height);
-        SDL_DestroyTexture(copy);
-        copy = readable;
+        copy = ok ? readableCopy(format, width, height) : nullptr;
         ok = copy != nullptr;
     }
     SDL_SetRenderTarget(renderer_, target);
@@ -79,7 +84,8 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int w
     return copy;
 }
 
-// The pixels of the current target, in a streaming texture of their own.
+// The top left width x height pixels of the current target, in a streaming texture of their
+// own.
 SDL_Texture* ScaledCopies::readableCopy(Uint32 format, int width, int height) {
     SDL_Texture* readable =
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -88,12 +94,48 @@ SDL_Texture* ScaledCopies::readableCopy(Uint32 format, int width, int height) {
     int pitch = 0;
     bool ok = SDL_LockTexture(readable, nullptr, &pixels, &pitch) == 0;
     if (ok) {
-        ok = SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+        const SDL_Rect whole{0, 0, width, height};
+        ok = SDL_RenderReadPixels(renderer_, &whole, format, pixels, pitch) == 0;
         SDL_UnlockTexture(readable);
     }
     if (ok) return readable;
     SDL_DestroyTexture(readable);
     return nullptr;
+}
+
+// Grown by a quarter at least, in whole tiles, so that a zoom growing a little each frame does
+// not make it anew each frame.
+SDL_Texture* ScaledCopies::scratchFor(Uint32 format, int width, int height) {
+    Scratch& s = scratch_[format];
+    s.lastPass = pass_;
+    if (s.texture && s.width >= width && s.height >= height) return s.texture;
+    auto grown = [](int have, int need) {
+        constexpr long long kTile = 64;
+        const long long size = std::max<long long>({need, have + have / 4});
+        return int(std::min<long long>(INT_MAX / 2, (size + kTile - 1) / kTile * kTile));
+    };
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.width = std::max(width, grown(s.width, width));
+    s.height = std::max(height, grown(s.height, height));
+    s.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
+    if (!s.texture) {
+        // No room for the margin: just the size asked for.
+        s.width = width, s.height = height;
+        s.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    if (!s.texture) s.width = s.height = 0;
+    return s.texture;
+}
+
+void ScaledCopies::dropScratch(bool unusedOnly) {
+    for (auto it = scratch_.begin(); it != scratch_.end();) {
+        if (unusedOnly && it->second.lastPass >= pass_ - kScratchPasses) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = scratch_.erase(it);
+    }
 }
 
 size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
@@ -119,10 +161,12 @@ void ScaledCopies::clear() {
     for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
     copies_.clear();
     bytes_ = 0;
+    dropScratch(false);
 }
 
 void ScaledCopies::startPass(long long budgetBytes) {
     ++pass_;
+    if (!scratch_.empty()) dropScratch(true);
     if (bytes_ <= budgetBytes) return;
     std::vector<decltype(copies_)::iterator> old;
     for (auto it = copies_.begin(); it != copies_.end(); ++it)

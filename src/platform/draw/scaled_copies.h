@@ -47,12 +47,22 @@ class ScaledCopies {
         SDL_Texture* texture = nullptr;
         long long bytes = 0, lastPass = 0;
     };
+    // A target to draw a copy on before it is read into a streaming texture: kept while copies
+    // are made (a zoom makes one a frame), so that each does not map, clear and unmap one anew.
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long long lastPass = 0;
+    };
     SDL_Texture* make(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
                       SDL_RendererFlip flip);
     SDL_Texture* readableCopy(Uint32 format, int width, int height);
+    SDL_Texture* scratchFor(Uint32 format, int width, int height);
+    void dropScratch(bool unusedOnly);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Copy, KeyHash> copies_;  // looked up for every copy drawn
+    std::unordered_map<Uint32, Scratch> scratch_;    // by pixel layout
     long long pass_ = 0, bytes_ = 0;
 };
 
