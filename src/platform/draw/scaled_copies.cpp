@@ -13,8 +13,13 @@ namespace numbolo {
 namespace {
 // Beyond the budget only the copies of the last pass stay: a zoom makes new sizes every frame.
 constexpr long long kRecentPasses = 1;
-// A scratch target no pass has drawn a copy on for this long goes.
-constexpr long long kScratchPasses = 8;
+// A scratch target no pass has drawn a copy on for this long goes; a small one (a pulsing
+// button's) stays longer, a large one (a zooming screen's) goes soon after the zoom.
+constexpr long long kScratchPasses = 8, kSmallScratchPasses = 240;
+constexpr long long kSmallScratchBytes = 1 << 20;
+// A size drawn once is kept as a copy when it is met again within this many passes (a guide's
+// wings flap through their sizes about once a second).
+constexpr long long kSeenPasses = 240;
 }  // namespace
 
 ScaledCopies::~ScaledCopies() {
@@ -29,7 +34,13 @@ SDL_Texture* ScaledCopies::copyOf(SDL_Texture* texture, const SDL_Rect& src, int
         it->second.lastPass = pass_;
         return it->second.texture;
     }
-    SDL_Texture* made = make(texture, src, width, height, flip);
+    const bool readable = pictureAccess(renderer_) == SDL_TEXTUREACCESS_STREAMING;
+    if (readable && seenOnce_.emplace(key, pass_).second)
+        // A size met for the first time (a zoom meets a new one every frame) is drawn from
+        // the scratch target, and only kept when it is met again.
+        return make(texture, src, width, height, flip, false);
+    seenOnce_.erase(key);
+    SDL_Texture* made = make(texture, src, width, height, flip, true);
     if (!made) return nullptr;
     const long long bytes = 4LL * width * height;
     copies_[key] = {made, bytes, pass_};
@@ -41,7 +52,7 @@ SDL_Texture* ScaledCopies::copyOf(SDL_Texture* texture, const SDL_Rect& src, int
 // own, or where its pixels are to be read, the top left of a scratch target. Switching targets
 // resets the clip rectangle: it is put back as it was.
 SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
-                                SDL_RendererFlip flip) {
+                                SDL_RendererFlip flip, bool keep) {
     // In the picture's own layout: an opaque one stays a plain copy.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
@@ -66,10 +77,12 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int w
     bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
     const SDL_Rect whole{0, 0, width, height};
     if (ok) ok = SDL_RenderCopyEx(renderer_, texture, &src, &whole, 0, nullptr, flip) == 0;
-    if (readable) {
+    if (readable && keep) {
         // Kept where its pixels can be read, to be blended straight.
         copy = ok ? readableCopy(format, width, height) : nullptr;
         ok = copy != nullptr;
+    } else if (readable && !ok) {
+        copy = nullptr;  // the scratch stays
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
@@ -129,7 +142,10 @@ SDL_Texture* ScaledCopies::scratchFor(Uint32 format, int width, int height) {
 
 void ScaledCopies::dropScratch(bool unusedOnly) {
     for (auto it = scratch_.begin(); it != scratch_.end();) {
-        if (unusedOnly && it->second.lastPass >= pass_ - kScratchPasses) {
+        const Scratch& scratch = it->second;
+        const bool small = 4LL * scratch.width * scratch.height <= kSmallScratchBytes;
+        if (unusedOnly &&
+            scratch.lastPass >= pass_ - (small ? kSmallScratchPasses : kScratchPasses)) {
             ++it;
             continue;
         }
@@ -146,6 +162,7 @@ size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
 }
 
 void ScaledCopies::forget(SDL_Texture* texture) {
+    std::erase_if(seenOnce_, [&](const auto& seen) { return seen.first.texture == texture; });
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (it->first.texture != texture) {
             ++it;
@@ -161,12 +178,14 @@ void ScaledCopies::clear() {
     for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
     copies_.clear();
     bytes_ = 0;
+    seenOnce_.clear();
     dropScratch(false);
 }
 
 void ScaledCopies::startPass(long long budgetBytes) {
     ++pass_;
     if (!scratch_.empty()) dropScratch(true);
+    std::erase_if(seenOnce_, [&](const auto& seen) { return seen.second < pass_ - kSeenPasses; });
     if (bytes_ <= budgetBytes) return;
     std::vector<decltype(copies_)::iterator> old;
     for (auto it = copies_.begin(); it != copies_.end(); ++it)

@@ -22,7 +22,8 @@ class ScaledCopies {
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
     // The src part of `texture` at width x height, flipped as asked (made now when missing), to
-    // draw 1:1 with blending; null when none can be made.
+    // draw 1:1 with blending at once (a size met once may be drawn on a scratch target that the
+    // next copy draws over); null when none can be made.
     SDL_Texture* copyOf(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
                         SDL_RendererFlip flip);
     // The texture goes: so do its copies.
@@ -54,15 +55,17 @@ class ScaledCopies {
         int width = 0, height = 0;
         long long lastPass = 0;
     };
+    // keep: the copy is to be kept (else it may be the scratch target, good until the next).
     SDL_Texture* make(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
-                      SDL_RendererFlip flip);
+                      SDL_RendererFlip flip, bool keep);
     SDL_Texture* readableCopy(Uint32 format, int width, int height);
     SDL_Texture* scratchFor(Uint32 format, int width, int height);
     void dropScratch(bool unusedOnly);
 
     SDL_Renderer* renderer_;
-    std::unordered_map<Key, Copy, KeyHash> copies_;  // looked up for every copy drawn
-    std::unordered_map<Uint32, Scratch> scratch_;    // by pixel layout
+    std::unordered_map<Key, Copy, KeyHash> copies_;         // looked up for every copy drawn
+    std::unordered_map<Uint32, Scratch> scratch_;           // by pixel layout
+    std::unordered_map<Key, long long, KeyHash> seenOnce_;  // drawn from the scratch: when
     long long pass_ = 0, bytes_ = 0;
 };
 
