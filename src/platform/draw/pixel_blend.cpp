@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/draw/pixel_blend.h"
 
-#include <array>
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "platform/draw/pixel_ops_avx2.h"
@@ -22,8 +20,7 @@ bool isTargetLayout(Uint32 format) {
 }
 
 Uint32* rowOf(const PixelRows& rows, int y) {
-    return reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(rows.pixels) +
-                                     ptrdiff_t(y) * rows.pitch);
+    return pixelRowsAt(rows.pixels, rows.pitch, rows.format, 0, y).pixels;
 }
 
 // Eight pixels at a time where the processor can; tests may ask for four.
@@ -70,7 +67,7 @@ struct Sample {
                                  : (x / 7) % 3 == 0 ? 0
                                  : (x / 7) % 3 == 1 ? 255
                                                     : p >> 24;
-                rowOf({static_cast<Uint32*>(surface->pixels), surface->pitch, format}, y)[x] =
+                pixelRowsAt(surface->pixels, surface->pitch, format, 0, y).pixels[x] =
                     (p & 0x00ffffff) | (a << 24);
             }
     }
@@ -78,7 +75,7 @@ struct Sample {
     Sample(const Sample&) = delete;
     Sample& operator=(const Sample&) = delete;
     PixelRows rows() const {
-        return {static_cast<Uint32*>(surface->pixels), surface->pitch, surface->format->format};
+        return pixelRowsAt(surface->pixels, surface->pitch, surface->format->format, 0, 0);
     }
     bool same(const Sample& other) const {
         for (int y = 0; y < kSampleHeight; ++y)
@@ -145,13 +142,16 @@ Agreement agreementOn(Uint32 targetFormat) {
     return found;
 }
 
+// Tried once for eight and once for four pixels at a time (tests ask for both).
 const Agreement& agreementFor(Uint32 targetFormat) {
-    if (wide) {
-        static const Agreement argb = agreementOn(kArgb), rgb = agreementOn(kRgb);
-        return targetFormat == kArgb ? argb : rgb;
-    }
-    static const Agreement argb = agreementOn(kArgb), rgb = agreementOn(kRgb);
-    return targetFormat == kArgb ? argb : rgb;
+    struct Both {
+        Agreement argb, rgb;
+    };
+    static std::once_flag tried[2];
+    static Both found[2];
+    const int width = wide ? 1 : 0;
+    std::call_once(tried[width], [&] { found[width] = {agreementOn(kArgb), agreementOn(kRgb)}; });
+    return targetFormat == kArgb ? found[width].argb : found[width].rgb;
 }
 }  // namespace
 

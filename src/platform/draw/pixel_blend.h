@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 namespace numbolo {
 
 // Pixels of four bytes, `pitch` bytes a row, in an SDL pixel format.
@@ -20,6 +22,12 @@ struct PixelRows {
     int pitch = 0;
     Uint32 format = 0;
 };
+
+// The pixels of a surface or a locked texture from (x, y) on.
+inline PixelRows pixelRowsAt(void* pixels, int pitch, Uint32 format, int x, int y) {
+    return {reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + ptrdiff_t(y) * pitch) + x,
+            pitch, format};
+}
 
 // An ARGB8888 picture of w x h pixels blended onto `target` (ARGB8888 or RGB888) as SDL's
 // renderer copies a texture 1:1 in SDL_BLENDMODE_BLEND, its colour modulated by `mod` (alpha

@@ -80,12 +80,6 @@ bool wellInside(const SDL_Rect& r, const SDL_FRect& area) {
     return float(r.x) >= area.x + 1 && float(r.y) >= area.y + 1 &&
            float(r.x + r.w) <= area.x + area.w - 1 && float(r.y + r.h) <= area.y + area.h - 1;
 }
-
-// The pixels of a surface or locked texture from (x, y) on.
-PixelRows rowsAt(void* pixels, int pitch, Uint32 format, int x, int y) {
-    return {reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + ptrdiff_t(y) * pitch) + x,
-            pitch, format};
-}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path resources, FontLibrary& fonts)
@@ -564,8 +558,8 @@ bool Renderer::blendStraight(SDL_Texture* texture, const SDL_Rect& from, const S
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     const bool drawn = blendPicture(
-        rowsAt(pixels, pitch, format, from.x + landing.x - to.x, from.y + landing.y - to.y),
-        rowsAt(surface->pixels, surface->pitch, surface->format->format, landing.x, landing.y),
+        pixelRowsAt(pixels, pitch, format, from.x + landing.x - to.x, from.y + landing.y - to.y),
+        pixelRowsAt(surface->pixels, surface->pitch, surface->format->format, landing.x, landing.y),
         landing.w, landing.h, color);
     SDL_UnlockTexture(texture);
     return drawn;
@@ -577,7 +571,7 @@ bool Renderer::fillStraight(const SDL_Rect& rect, SDL_Color color) {
     if (!straightLanding(rect, landing, surface)) return false;
     if (landing.w <= 0 || landing.h <= 0) return true;
     return blendFill(
-        rowsAt(surface->pixels, surface->pitch, surface->format->format, landing.x, landing.y),
+        pixelRowsAt(surface->pixels, surface->pitch, surface->format->format, landing.x, landing.y),
         landing.w, landing.h, color);
 }
 

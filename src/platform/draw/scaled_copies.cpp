@@ -22,6 +22,9 @@ constexpr long long kSmallScratchBytes = 1 << 20;
 constexpr long long kSeenPasses = 240;
 }  // namespace
 
+ScaledCopies::ScaledCopies(SDL_Renderer* renderer)
+    : renderer_(renderer), readable_(pictureAccess(renderer) == SDL_TEXTUREACCESS_STREAMING) {}
+
 ScaledCopies::~ScaledCopies() {
     clear();
 }
@@ -34,8 +37,7 @@ SDL_Texture* ScaledCopies::copyOf(SDL_Texture* texture, const SDL_Rect& src, int
         it->second.lastPass = pass_;
         return it->second.texture;
     }
-    const bool readable = pictureAccess(renderer_) == SDL_TEXTUREACCESS_STREAMING;
-    if (readable && seenOnce_.emplace(key, pass_).second)
+    if (readable_ && seenOnce_.emplace(key, pass_).second)
         // A size met for the first time (a zoom meets a new one every frame) is drawn from
         // the scratch target, and only kept when it is met again.
         return make(texture, src, width, height, flip, false);
@@ -56,10 +58,9 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int w
     // In the picture's own layout: an opaque one stays a plain copy.
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    const bool readable = pictureAccess(renderer_) == SDL_TEXTUREACCESS_STREAMING;
     SDL_Texture* copy =
-        readable ? scratchFor(format, width, height)
-                 : SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        readable_ ? scratchFor(format, width, height)
+                  : SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip{};
@@ -77,11 +78,11 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* texture, const SDL_Rect& src, int w
     bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
     const SDL_Rect whole{0, 0, width, height};
     if (ok) ok = SDL_RenderCopyEx(renderer_, texture, &src, &whole, 0, nullptr, flip) == 0;
-    if (readable && keep) {
+    if (readable_ && keep) {
         // Kept where its pixels can be read, to be blended straight.
         copy = ok ? readableCopy(format, width, height) : nullptr;
         ok = copy != nullptr;
-    } else if (readable && !ok) {
+    } else if (readable_ && !ok) {
         copy = nullptr;  // the scratch stays
     }
     SDL_SetRenderTarget(renderer_, target);

@@ -16,7 +16,7 @@ namespace numbolo {
 
 class ScaledCopies {
   public:
-    explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit ScaledCopies(SDL_Renderer* renderer);
     ~ScaledCopies();
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
@@ -63,6 +63,7 @@ class ScaledCopies {
     void dropScratch(bool unusedOnly);
 
     SDL_Renderer* renderer_;
+    bool readable_;  // copies are kept where their pixels can be read (the software renderer)
     std::unordered_map<Key, Copy, KeyHash> copies_;         // looked up for every copy drawn
     std::unordered_map<Uint32, Scratch> scratch_;           // by pixel layout
     std::unordered_map<Key, long long, KeyHash> seenOnce_;  // drawn from the scratch: when
